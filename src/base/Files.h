@@ -1,0 +1,24 @@
+#pragma once
+
+#include "base/Bytes.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace vantor {
+
+/// The whole content of a regular file; nothing if it is missing, a folder, or unreadable.
+std::optional<Bytes> ReadFile(const std::string& path);
+
+/// Replaces the file in one step, making its folders first: the content goes to a temporary name, is synced and
+/// then renamed, so a kill or a full disk leaves the old file or the new one. Throws Error.
+void WriteFile(const std::string& path, ByteView content);
+
+bool FileExists(const std::string& path);
+
+/// Whether a path from outside stays below the folder it is joined to: not empty, not absolute, and with no
+/// ".." step or NUL. Backslashes count as separators.
+bool IsContainedPath(std::string_view relativePath);
+
+} // namespace vantor

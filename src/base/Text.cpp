@@ -1,0 +1,87 @@
+#include "base/Text.h"
+
+#include <utf8cpp/utf8.h>
+
+#include <algorithm>
+
+namespace vantor {
+namespace {
+
+constexpr char32_t kReplacementCharacter = 0xFFFD;
+
+char LowerOf(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+} // namespace
+
+std::string_view Trim(std::string_view text) {
+    constexpr std::string_view kBlanks = " \t\r\n\v\f";
+    const std::size_t first = text.find_first_not_of(kBlanks);
+    if (first == std::string_view::npos)
+        return {};
+    return text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
+}
+
+std::vector<std::string_view> Split(std::string_view text, char separator) {
+    std::vector<std::string_view> pieces;
+    for (std::size_t end; (end = text.find(separator)) != std::string_view::npos; text.remove_prefix(end + 1))
+        pieces.push_back(text.substr(0, end));
+    pieces.push_back(text);
+    return pieces;
+}
+
+std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to) {
+    std::string result;
+    for (std::size_t at; !from.empty() && (at = text.find(from)) != std::string_view::npos;) {
+        result.append(text.substr(0, at)).append(to);
+        text.remove_prefix(at + from.size());
+    }
+    return result.append(text);
+}
+
+std::string ToLower(std::string_view text) {
+    std::string result(text);
+    std::transform(result.begin(), result.end(), result.begin(), LowerOf);
+    return result;
+}
+
+bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) { return LowerOf(x) == LowerOf(y); });
+}
+
+std::u32string DecodeUtf8(std::string_view text) {
+    std::u32string result;
+    result.reserve(text.size());
+    for (auto at = text.begin(); at != text.end();) {
+        const auto validEnd = utf8::find_invalid(at, text.end());
+        utf8::unchecked::utf8to32(at, validEnd, std::back_inserter(result));
+        at = validEnd;
+        if (at != text.end()) {
+            result.push_back(kReplacementCharacter);
+            ++at;
+        }
+    }
+    return result;
+}
+
+std::string EncodeUtf8(std::u32string_view text) {
+    std::string result;
+    result.reserve(text.size());
+    for (const char32_t c : text) {
+        const bool valid = c <= 0x10FFFF && (c < 0xD800 || c > 0xDFFF);
+        utf8::unchecked::append(valid ? c : kReplacementCharacter, std::back_inserter(result));
+    }
+    return result;
+}
+
+std::optional<bool> ParseBool(std::string_view text) {
+    text = Trim(text);
+    if (EqualsIgnoreCase(text, "true"))
+        return true;
+    if (EqualsIgnoreCase(text, "false"))
+        return false;
+    return std::nullopt;
+}
+
+} // namespace vantor
