@@ -1,0 +1,73 @@
+#include "engine/Engine.h"
+
+#include "engine/world/Application.h"
+#include "engine/world/Scheduler.h"
+#include "engine/world/Screen.h"
+#include "engine/world/StoredTypes.h"
+#include "engine/world/Time.h"
+#include "engine/world/Transform.h"
+#include "engine/world/World.h"
+
+#include <chrono>
+#include <thread>
+
+namespace vantor::engine {
+namespace {
+
+/// A longer stall, such as a spell in the background, counts as this much game time.
+constexpr double kLongestFrame = 1.0 / 3;
+
+/// Sleeps out what is left of the frame that began at `frameStart`, and returns when the next one begins.
+double AwaitNextFrame(double frameStart) {
+    const int rate = Application::TargetFrameRate;
+    const double due = frameStart + (rate > 0 ? 1.0 / rate : 0);
+    const double now = Time::GetRealTime();
+    std::this_thread::sleep_for(std::chrono::duration<double>(due - now));
+    return std::max(due, now);
+}
+
+} // namespace
+
+Engine::Engine(const EngineOptions& options) {
+    Application::SetFolders(options.dataPath, options.savePath);
+    Screen::SetSize(options.width, options.height);
+}
+
+Engine::~Engine() {
+    World::SendQuit();
+    World::Clear();
+}
+
+void Engine::AddStoredTypes(StoredTypes& types) {
+    types.Add<Transform>();
+}
+
+void Engine::RunFrame(float seconds) {
+    World::BeginFrame(seconds);
+
+    World::Run(Phase::Start);
+    World::RunFixedSteps();
+    World::Run(Phase::Update);
+
+    Scheduler::Get().Update();
+
+    World::Run(Phase::LateUpdate);
+
+    World::Run(Phase::Overlay);
+
+    World::EndFrame();
+}
+
+void Engine::Run(const LoopOptions& options) {
+    double frameStart = Time::GetRealTime();
+    double seconds = Time::kFixedStep;
+    for (int frame = 0; !Application::IsQuitting() && frame != options.frames; ++frame) {
+        RunFrame(options.step.value_or(static_cast<float>(seconds)));
+        if (!options.step) {
+            const double next = AwaitNextFrame(frameStart);
+            seconds = std::min(next - std::exchange(frameStart, next), kLongestFrame);
+        }
+    }
+}
+
+} // namespace vantor::engine

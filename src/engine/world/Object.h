@@ -1,0 +1,150 @@
+#pragma once
+
+#include "engine/world/Ref.h"
+
+#include <memory>
+#include <string>
+#include <type_traits>
+#include <typeinfo>
+
+namespace vantor::engine {
+
+class FieldVisitor;
+
+/// What the engine knows about a class of objects. There is one per class; see ClassOf.
+struct ClassInfo {
+    static constexpr std::size_t kMaxClasses = 1024;
+
+    std::uint32_t index = 0;
+    /// The C++ name without its namespaces.
+    std::string name;
+    /// Null for a class that cannot be made without arguments.
+    std::unique_ptr<Object> (*make)() = nullptr;
+    /// Whether an object is of this class or of one derived from it.
+    bool (*accepts)(const Object&) = nullptr;
+    /// The frame phases that components of this class have turned out not to use, one bit each.
+    mutable unsigned unusedPhases = 0;
+};
+
+/// Base of scene objects, components and assets.
+///
+/// The world owns every object, from Create until its destruction. The memory of a destroyed object is kept until
+/// the frame ends, so a function that calls out may still ask IsAlive of `this` or of an argument afterwards.
+/// Anything kept for longer is a Ref. Main thread only.
+class Object {
+public:
+    virtual ~Object() = default;
+    Object(const Object&) = delete;
+    Object& operator=(const Object&) = delete;
+
+    Handle GetHandle() const { return mHandle; }
+    const ClassInfo& GetClass() const { return *mClass; }
+    bool IsAlive() const { return Resolve(mHandle) == this; }
+    /// True from the moment its destruction begins.
+    bool IsDying() const { return mDying; }
+
+    /// A component answers with the name of its scene object.
+    virtual const std::string& GetName() const { return mName; }
+    virtual void SetName(std::string name) { mName = std::move(name); }
+
+    /// A hidden object is somebody's internal tool: searches skip it, and it outlives scene loads and the release
+    /// of unused assets until its maker destroys it.
+    bool IsHidden() const { return mHidden; }
+    void SetHidden(bool hidden) { mHidden = hidden; }
+
+    /// Lists the authored fields, the base class's first. The one list serves reading, copying and animating.
+    virtual void ListFields(FieldVisitor& /*fields*/) {}
+
+    /// The listed fields were written directly: check them and drop what was derived from them. May come before
+    /// a component's OnCreate. Throwing Error rejects the content that was being read.
+    virtual void OnFieldsSet() {}
+
+    /// This object is a new copy of `source`, which has the same class. For state that is not in the field list.
+    virtual void OnCopied(const Object& /*source*/) {}
+
+protected:
+    Object() = default;
+
+    /// Last call, while references to the object still work. A component gets it only if it got OnCreate.
+    virtual void OnDestroy() {}
+
+private:
+    friend class ObjectTable;
+    friend void DestroyNow(Object& object);
+
+    /// Takes the object out of whatever it is part of, and sends OnDestroy.
+    virtual void TearDown() { OnDestroy(); }
+
+    Handle mHandle;
+    const ClassInfo* mClass = nullptr;
+    std::string mName;
+    bool mDying = false;
+    bool mHidden = false;
+};
+
+/// Base of the objects that stand outside the scene: textures, meshes, materials, clips, descriptors.
+class Asset : public Object {};
+
+/// Whether the object is a T, which may also be an interface. One table look-up after the first time.
+template <class T>
+bool Is(const Object& object) {
+    enum Answer : std::uint8_t { Unknown, No, Yes };
+    static constinit Answer answers[ClassInfo::kMaxClasses] = {};
+    Answer& answer = answers[object.GetClass().index];
+    if (answer == Unknown) [[unlikely]] {
+        const Object* pointer = &object;
+        answer = dynamic_cast<const T*>(pointer) ? Yes : No;
+    }
+    return answer == Yes;
+}
+
+/// The object as a T, or null.
+template <class T>
+T* Cast(Object* object) {
+    if (!object || !Is<T>(*object))
+        return nullptr;
+    if constexpr (std::is_base_of_v<Object, T>)
+        return static_cast<T*>(object);
+    else
+        return dynamic_cast<T*>(object);
+}
+
+namespace detail {
+const ClassInfo& NewClass(const std::type_info& type, std::unique_ptr<Object> (*make)(),
+                          bool (*accepts)(const Object&));
+Object& Adopt(std::unique_ptr<Object> object, const ClassInfo& type);
+} // namespace detail
+
+template <class T>
+const ClassInfo& ClassOf() {
+    static const ClassInfo& info = []() -> const ClassInfo& {
+        std::unique_ptr<Object> (*make)() = nullptr;
+        if constexpr (std::is_default_constructible_v<T>)
+            make = [] { return std::unique_ptr<Object>(new T()); };
+        return detail::NewClass(typeid(T), make, &Is<T>);
+    }();
+    return info;
+}
+
+/// Makes an asset. Scene objects come from SceneObject::Create, components from SceneObject::AddComponent.
+template <std::derived_from<Asset> T, class... Args>
+T& Create(Args&&... args) {
+    return static_cast<T&>(detail::Adopt(std::make_unique<T>(std::forward<Args>(args)...), ClassOf<T>()));
+}
+
+/// Destroys the object at the end of the frame in which `delay` seconds have passed. A scene object takes its
+/// components and descendants with it. A transform only goes with its object: asking logs a warning.
+void Destroy(Object& object, float delay = 0);
+
+/// The same, at once. Harmless for an object that is destroyed already.
+void DestroyNow(Object& object);
+
+/// Destroys what `reference` names, if anything, at once, and empties it.
+template <class T>
+void DestroyNow(Ref<T>& reference) {
+    if (T* object = reference.Get())
+        DestroyNow(*object);
+    reference = nullptr;
+}
+
+} // namespace vantor::engine
