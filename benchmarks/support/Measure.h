@@ -1,0 +1,35 @@
+#pragma once
+
+#include <benchmark/benchmark.h>
+
+#include <cstddef>
+#include <functional>
+#include <string_view>
+
+/// Declares a benchmark that runs once, measures its own reference and reports against its targets.
+#define VANTOR_BENCHMARK(name)                                                                                         \
+    static void name##Body();                                                                                          \
+    static void name(benchmark::State& state) {                                                                        \
+        for ([[maybe_unused]] auto once : state)                                                                       \
+            name##Body();                                                                                              \
+    }                                                                                                                  \
+    BENCHMARK(name)->Iterations(1);                                                                                    \
+    static void name##Body()
+
+namespace vantor::bench {
+
+/// Wall-clock seconds of one run of `work`.
+double SecondsOf(const std::function<void()>& work);
+
+/// Time of `subject` over time of `reference`. They run in turns and the best round of each counts, so that a
+/// busy machine disturbs both alike.
+double TimeRatio(const std::function<void()>& subject, const std::function<void()>& reference, int rounds = 15);
+
+/// How many times `work` calls operator new on this thread.
+std::size_t AllocationsOf(const std::function<void()>& work);
+
+/// Print a figure beside its target.
+void ReportAtMost(std::string_view what, double figure, double target);
+void ReportAtLeast(std::string_view what, double figure, double target);
+
+} // namespace vantor::bench

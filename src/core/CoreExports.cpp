@@ -1,0 +1,7 @@
+#include "core/CoreExports.h"
+
+namespace vantor {
+
+void ExportCoreClasses(binding::Exports&) {}
+
+} // namespace vantor

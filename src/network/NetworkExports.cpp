@@ -1,0 +1,7 @@
+#include "network/NetworkExports.h"
+
+namespace vantor {
+
+void ExportNetworkClasses(binding::Exports&) {}
+
+} // namespace vantor

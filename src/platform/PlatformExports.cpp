@@ -1,0 +1,7 @@
+#include "platform/PlatformExports.h"
+
+namespace vantor {
+
+void ExportPlatformClasses(binding::Exports&) {}
+
+} // namespace vantor

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "binding/Forward.h"
+
+namespace vantor {
+
+/// Makes this layer's classes available to the scripts.
+void ExportPlatformClasses(binding::Exports& lua);
+
+} // namespace vantor

@@ -1,0 +1,9 @@
+#include "resources/ResourceExports.h"
+
+namespace vantor {
+
+void ExportResourceClasses(binding::Exports&) {}
+
+void AddResourceTypes(engine::StoredTypes&) {}
+
+} // namespace vantor

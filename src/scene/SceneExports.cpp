@@ -1,0 +1,9 @@
+#include "scene/SceneExports.h"
+
+namespace vantor {
+
+void ExportSceneClasses(binding::Exports&) {}
+
+void AddSceneTypes(engine::StoredTypes&) {}
+
+} // namespace vantor

@@ -1,0 +1,7 @@
+#include "script/ScriptExports.h"
+
+namespace vantor {
+
+void ExportScriptClasses(binding::Exports&) {}
+
+} // namespace vantor

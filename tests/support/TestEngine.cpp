@@ -1,0 +1,31 @@
+#include "support/TestEngine.h"
+
+#include "boot/Layers.h"
+#include "engine/world/Time.h"
+
+#include <thread>
+
+namespace vantor::test {
+
+TestEngine::TestEngine(engine::DisplayMode display, int width, int height)
+    : mEngine({App.GetPath(), Save.GetPath(), display, width, height}) {
+    AddAllStoredTypes();
+}
+
+void TestEngine::Step(int frames, float seconds) {
+    for (int frame = 0; frame < frames; ++frame)
+        mEngine.RunFrame(seconds);
+}
+
+bool TestEngine::StepUntil(const std::function<bool()>& done) {
+    const double deadline = engine::Time::GetRealTime() + 60;
+    while (!done()) {
+        if (engine::Time::GetRealTime() > deadline)
+            return false;
+        Step();
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+    return true;
+}
+
+} // namespace vantor::test
