@@ -1,0 +1,34 @@
+#include "engine/assets/AssetDecoder.h"
+
+#include "engine/assets/TextAsset.h"
+
+namespace vantor::engine {
+namespace {
+
+struct Format {
+    std::string_view ending;
+    AssetDecoder decode;
+};
+
+constexpr Format kFormats[] = {
+    // Text and raw data
+    {".bytes", TextAsset::Decode},
+    {".txt", TextAsset::Decode},
+
+    // Pictures, meshes and shaders
+
+    // Fonts
+
+    // Sound
+};
+
+} // namespace
+
+AssetDecoder FindDecoder(std::string_view ending) {
+    for (const Format& format : kFormats)
+        if (format.ending == ending)
+            return format.decode;
+    return nullptr;
+}
+
+} // namespace vantor::engine

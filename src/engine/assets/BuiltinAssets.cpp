@@ -1,0 +1,26 @@
+#include "engine/assets/BuiltinAssets.h"
+
+#include <initializer_list>
+
+namespace vantor::engine {
+namespace {
+
+/// Gives one family's asset by name, or null. It makes the asset on first use and keeps it, hidden.
+using Family = Object* (*)(std::string_view name);
+
+const std::initializer_list<Family> kFamilies = {
+    // Meshes, shaders, materials and textures
+
+    // Fonts
+};
+
+} // namespace
+
+Object* FindBuiltinAsset(std::string_view name, const ClassInfo& type) {
+    for (const Family find : kFamilies)
+        if (Object* asset = find(name); asset && type.accepts(*asset))
+            return asset;
+    return nullptr;
+}
+
+} // namespace vantor::engine
