@@ -1,5 +1,6 @@
 #include "engine/Engine.h"
 
+#include "engine/tween/TweenRunner.h"
 #include "engine/world/Application.h"
 #include "engine/world/Scheduler.h"
 #include "engine/world/Screen.h"
@@ -36,6 +37,7 @@ Engine::Engine(const EngineOptions& options) {
 Engine::~Engine() {
     World::SendQuit();
     World::Clear();
+    TweenRunner::Get().Clear();
 }
 
 void Engine::AddStoredTypes(StoredTypes& types) {
@@ -50,6 +52,7 @@ void Engine::RunFrame(float seconds) {
     World::Run(Phase::Update);
 
     Scheduler::Get().Update();
+    TweenRunner::Get().Update();
 
     World::Run(Phase::LateUpdate);
 
