@@ -1,0 +1,34 @@
+#include "support/GrassField.h"
+#include "support/Measure.h"
+
+namespace vantor {
+
+VANTOR_BENCHMARK(GrassQuery) {
+    skarn_grass::SkarnOcTree tree;
+    const std::vector<Mat4> blades = test::SowGrass(tree, 200'000, 256);
+    tree.ComputeLowLevel();
+
+    // A player turning on the spot in the middle of the field, with grass drawn to its usual distance.
+    std::vector<Frustum> views;
+    for (float yaw = 0; yaw < 360; yaw += 45)
+        views.push_back(test::ViewFrom(kUp * 8.0f, FromEuler({0, yaw, 0}) * kForward * 20.0f, 50));
+
+    std::vector<Mat4> visible;
+    const auto testEachBlade = [&] {
+        for (const Frustum& view : views) {
+            visible.clear();
+            for (const Mat4& blade : blades)
+                if (view.Intersects({blade[3], Vec3(0.5f)}))
+                    visible.push_back(blade);
+        }
+    };
+    const auto query = [&] {
+        for (const Frustum& view : views) {
+            visible.clear();
+            tree.GetInBounds(true, view, visible);
+        }
+    };
+    bench::ReportAtLeast("grass query, times as fast as testing each blade", bench::TimeRatio(testEachBlade, query), 5);
+}
+
+} // namespace vantor
