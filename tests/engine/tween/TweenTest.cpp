@@ -68,11 +68,12 @@ TEST_F(TweenTest, KillOrALostTargetEndsItQuietlyAndDropsItsCallbacks) {
     TweenHandle killed = MoveTo(1, 1);
     killed->OnComplete([this, killed] { ++completions; });
     Step(10);
+    const float stoodAt = value;
     DestroyNow(target);
     killed->Kill();
     const std::weak_ptr<Tween> watch = std::exchange(killed, nullptr);
     Step(60);
-    EXPECT_NEAR(value, 0.2, 1e-4);
+    EXPECT_EQ(value, stoodAt);
     EXPECT_EQ(completions, 0);
     EXPECT_TRUE(watch.expired());
     EXPECT_FALSE(Logged.Has(""));
