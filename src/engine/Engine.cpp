@@ -1,5 +1,7 @@
 #include "engine/Engine.h"
 
+#include "engine/input/GestureRecognizer.h"
+#include "engine/input/Input.h"
 #include "engine/tween/TweenRunner.h"
 #include "engine/world/Application.h"
 #include "engine/world/Scheduler.h"
@@ -38,14 +40,17 @@ Engine::~Engine() {
     World::SendQuit();
     World::Clear();
     TweenRunner::Get().Clear();
+    Input::Reset();
 }
 
 void Engine::AddStoredTypes(StoredTypes& types) {
     types.Add<Transform>();
+    types.Add<GestureRecognizer>();
 }
 
 void Engine::RunFrame(float seconds) {
     World::BeginFrame(seconds);
+    Input::BeginFrame();
 
     World::Run(Phase::Start);
     World::RunFixedSteps();
