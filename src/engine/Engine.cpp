@@ -3,6 +3,7 @@
 #include "engine/input/GestureRecognizer.h"
 #include "engine/input/Input.h"
 #include "engine/tween/TweenRunner.h"
+#include "engine/web/WebThread.h"
 #include "engine/world/Application.h"
 #include "engine/world/Scheduler.h"
 #include "engine/world/Screen.h"
@@ -41,6 +42,7 @@ Engine::~Engine() {
     World::Clear();
     TweenRunner::Get().Clear();
     Input::Reset();
+    WebThread::Get().Stop();
 }
 
 void Engine::AddStoredTypes(StoredTypes& types) {

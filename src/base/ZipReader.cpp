@@ -1,0 +1,65 @@
+#include "base/ZipReader.h"
+
+#include "base/ScopeExit.h"
+#include "base/Text.h"
+
+#include <zip.h>
+
+namespace vantor {
+namespace {
+
+zip_t* Open(ByteView data) {
+    // The library would take this for an archive without entries.
+    if (data.empty())
+        throw Error("cannot open the zip archive: it is empty");
+    zip_error_t error;
+    zip_error_init(&error);
+    const ScopeExit release([&] { zip_error_fini(&error); });
+    zip_source_t* source = zip_source_buffer_create(data.data(), data.size(), 0, &error);
+    zip_t* archive = source ? zip_open_from_source(source, ZIP_RDONLY, &error) : nullptr;
+    if (!archive) {
+        zip_source_free(source);
+        throw Error("cannot open the zip archive: {}", zip_error_strerror(&error));
+    }
+    return archive;
+}
+
+} // namespace
+
+ZipReader::ZipReader(Bytes archive, std::string password)
+    : mData(std::move(archive)), mPassword(std::move(password)), mArchive(Open(mData), zip_discard) {
+    const auto count = static_cast<std::size_t>(zip_get_num_entries(mArchive.get(), 0));
+    for (std::size_t index = 0; index < count; ++index) {
+        const char* name = zip_get_name(mArchive.get(), index, ZIP_FL_ENC_RAW);
+        mIndexByLowerName.emplace(ToLower(mNames.emplace_back(name ? name : "")), index);
+    }
+}
+
+std::optional<std::size_t> ZipReader::Find(std::string_view name) const {
+    const std::size_t* index = FindValue(mIndexByLowerName, ToLower(name));
+    return index ? std::optional(*index) : std::nullopt;
+}
+
+Bytes ZipReader::Read(std::size_t index, std::size_t limit) const {
+    const auto failure = [&name = mNames.at(index)](const char* reason) {
+        return Error("cannot read the zip entry {}: {}", name, reason);
+    };
+    zip_stat_t claimed;
+    if (zip_stat_index(mArchive.get(), index, 0, &claimed) != 0)
+        throw failure(zip_strerror(mArchive.get()));
+    zip_file_t* file =
+        zip_fopen_index_encrypted(mArchive.get(), index, 0, mPassword.empty() ? nullptr : mPassword.c_str());
+    if (!file)
+        throw failure(zip_strerror(mArchive.get()));
+    const ScopeExit close([&] { zip_fclose(file); });
+
+    // The library compares the checksum when a read reaches the end.
+    return Unpack(claimed.size, limit, [&](std::span<std::uint8_t> space) {
+        const zip_int64_t count = zip_fread(file, space.data(), space.size());
+        if (count < 0)
+            throw failure(zip_file_strerror(file));
+        return static_cast<std::size_t>(count);
+    });
+}
+
+} // namespace vantor
