@@ -23,11 +23,11 @@ std::optional<Bytes> WebRequest::ReadNow(const std::string& address, float timeo
         return ReadFile(*path);
     WebOptions options;
     options.timeout = timeout;
-    const WebRequest request(address, std::move(options));
+    WebRequest request(address, std::move(options));
     request.mTransfer->Wait();
     if (!request.HasSucceeded())
         return std::nullopt;
-    return std::move(request.mTransfer->GetBody());
+    return request.TakeBody();
 }
 
 WebResult WebRequest::GetResult() const {
@@ -44,6 +44,10 @@ std::uint64_t WebRequest::GetDownloadedBytes() const {
 
 ByteView WebRequest::GetBody() const {
     return HasSucceeded() ? mTransfer->GetBody() : ByteView();
+}
+
+Bytes WebRequest::TakeBody() {
+    return HasSucceeded() ? std::move(mTransfer->GetBody()) : Bytes();
 }
 
 } // namespace vantor::engine

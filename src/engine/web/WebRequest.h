@@ -55,6 +55,8 @@ public:
 
     /// Empty unless the request has succeeded and has no handler.
     ByteView GetBody() const;
+    /// The same without a copy; the request is left with an empty body.
+    Bytes TakeBody();
 
 private:
     std::shared_ptr<WebTransfer> mTransfer;

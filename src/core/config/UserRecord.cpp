@@ -1,0 +1,64 @@
+#include "core/config/UserRecord.h"
+
+#include "base/Error.h"
+#include "base/Log.h"
+#include "base/Text.h"
+#include "engine/world/Application.h"
+
+namespace vantor {
+
+void UserRecord::InitDB() {
+    if (mSqlTool)
+        return;
+    mSqlTool.emplace().OpenDB(fmt::format("URI=file:{}/{}", engine::Application::GetSavePath(), mDbName));
+    try {
+        mSqlTool->ExecuteCmd(
+            "CREATE TABLE IF NOT EXISTS ClientInfo(ClientKey char(512),ClientValue char(512),PRIMARY KEY (ClientKey))");
+    } catch (const Error& failure) {
+        Log::Error("Create ClientInfo DB Fail! {}", failure.what());
+    }
+}
+
+void UserRecord::CloseDB() {
+    mSqlTool.reset();
+}
+
+std::optional<std::string> UserRecord::GetRecord(std::string_view key) {
+    if (const std::string* cached = FindValue(mRecordMap, key))
+        return *cached;
+    if (!mSqlTool)
+        return std::nullopt;
+    try {
+        const auto rows = mSqlTool->ExecuteQuery("SELECT ClientValue FROM ClientInfo WHERE ClientKey = ?", {key});
+        if (rows->Read())
+            return mRecordMap[std::string(key)] = rows->GetString(0);
+    } catch (const Error& failure) {
+        Log::Error("UserRecord: cannot read '{}': {}", key, failure.what());
+    }
+    return std::nullopt;
+}
+
+void UserRecord::SetRecord(std::string_view key, std::string_view value) {
+    mRecordMap[std::string(key)] = value;
+    if (!mSqlTool)
+        return;
+    try {
+        mSqlTool->ExecuteCmd("REPLACE INTO ClientInfo(ClientKey, ClientValue) VALUES(?, ?)", {key, value});
+    } catch (const Error& failure) {
+        Log::Error("UserRecord: cannot save '{}': {}", key, failure.what());
+    }
+}
+
+std::string UserRecord::GetString(std::string_view key, std::string_view fallback) {
+    return GetRecord(key).value_or(std::string(fallback));
+}
+
+int UserRecord::GetInt(std::string_view key, int fallback) {
+    return ParseNumber<int>(GetString(key)).value_or(fallback);
+}
+
+bool UserRecord::GetBool(std::string_view key, bool fallback) {
+    return ParseBool(GetString(key)).value_or(fallback);
+}
+
+} // namespace vantor

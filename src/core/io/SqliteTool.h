@@ -1,0 +1,44 @@
+#pragma once
+
+#include "core/io/SqliteReader.h"
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+struct sqlite3;
+
+namespace vantor {
+
+/// One SQLite database. SQL text may hold several statements; the values fill their parameters in order.
+class SqliteTool {
+public:
+    using Value = std::variant<std::monostate, std::int64_t, double, std::string_view>;
+    using Values = std::vector<Value>;
+
+    SqliteTool() = default;
+    ~SqliteTool() { CloseDB(); }
+    SqliteTool(const SqliteTool&) = delete;
+    SqliteTool& operator=(const SqliteTool&) = delete;
+
+    /// Takes "URI=file:" followed by a path, and makes the file if there is none. A failure is logged and leaves the
+    /// tool closed.
+    void OpenDB(std::string_view connection);
+
+    /// Also closes the reader of the last query.
+    void CloseDB();
+
+    /// Runs every statement, and returns the rows of the last. Throws Error with SQLite's message.
+    std::shared_ptr<SqliteReader> ExecuteQuery(std::string_view sql, const Values& values = {});
+
+    /// Runs every statement to its end. False if all of them were queries. Throws Error with SQLite's message.
+    bool ExecuteCmd(std::string_view sql, const Values& values = {});
+
+private:
+    sqlite3* mDbConnection = nullptr;
+    std::weak_ptr<SqliteReader> mDbReader;
+};
+
+} // namespace vantor
