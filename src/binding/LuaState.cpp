@@ -1,1 +1,136 @@
-#include "binding/Forward.h"
+#include "binding/LuaState.h"
+
+#include "base/Log.h"
+#include "base/ScopeExit.h"
+#include "binding/BytesClass.h"
+#include "binding/ClassTable.h"
+#include "binding/Stack.h"
+
+namespace vantor::binding {
+namespace {
+
+/// Lua counts C frames per coroutine, so calls that come back in through C++ need a limit of their own.
+constexpr int kMaxCallDepth = 48;
+
+LuaState*& OwnerOf(lua_State* thread) {
+    return *static_cast<LuaState**>(lua_getextraspace(thread));
+}
+
+int AddTraceback(lua_State* lua) {
+    luaL_traceback(lua, lua, luaL_tolstring(lua, 1, nullptr), 1);
+    return 1;
+}
+
+void LoadChunk(lua_State* lua, std::string_view source, const std::string& name) {
+    if (constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF"; source.starts_with(kByteOrderMark))
+        source.remove_prefix(kByteOrderMark.size());
+    if (luaL_loadbuffer(lua, source.data(), source.size(), ("@" + name).c_str()) != LUA_OK)
+        lua_error(lua);
+}
+
+/// Puts the function on top of the stack into package.searchers, right after the one for package.preload.
+void InsertSearcher(lua_State* lua) {
+    const int searcher = lua_gettop(lua);
+    lua_getglobal(lua, "package");
+    lua_getfield(lua, -1, "searchers");
+    for (lua_Integer i = luaL_len(lua, -1); i >= 2; --i) {
+        lua_rawgeti(lua, -1, i);
+        lua_rawseti(lua, -2, i + 1);
+    }
+    lua_pushvalue(lua, searcher);
+    lua_rawseti(lua, -2, 2);
+}
+
+} // namespace
+
+LuaState::LuaState() : mLua(luaL_newstate()), mClasses(std::make_unique<ClassTable>()) {
+    if (!mLua)
+        throw std::bad_alloc();
+    OwnerOf(mLua) = this;
+}
+
+LuaState::~LuaState() {
+    mRetired = true;
+    lua_close(mLua);
+}
+
+std::shared_ptr<LuaState> LuaState::Create() {
+    const std::shared_ptr<LuaState> state(new LuaState());
+    const Outcome opened = state->Protected([&](lua_State* lua) {
+        luaL_openlibs(lua);
+        state->mClasses->Open(lua);
+        OpenBytesClass(lua);
+        lua_pushcfunction(lua, AddTraceback);
+        state->mErrorHandlerRef = luaL_ref(lua, LUA_REGISTRYINDEX);
+        lua_pushcfunction(lua, Shielded<SearchModule>);
+        InsertSearcher(lua);
+    });
+    if (!opened)
+        throw Error("cannot open a script state: {}", opened.error);
+    return state;
+}
+
+LuaState& LuaState::Of(lua_State* thread) {
+    return *OwnerOf(thread);
+}
+
+Outcome LuaState::DoString(std::string_view source, const std::string& chunkName) {
+    return Protected([&](lua_State* lua) {
+        LoadChunk(lua, source, chunkName);
+        lua_call(lua, 0, 0);
+    });
+}
+
+// Always on the main thread of the state: a coroutine that is running may yield or die, the main thread cannot.
+Outcome LuaState::RunProtected(Task task) {
+    if (mRetired)
+        return {};
+    const std::shared_ptr<LuaState> keepOpen = shared_from_this();
+    Outcome outcome;
+    if (mCallDepth < kMaxCallDepth && lua_checkstack(mLua, 3)) {
+        const int base = lua_gettop(mLua);
+        lua_pushcfunction(mLua, AddTraceback);
+        lua_pushcfunction(mLua, Shielded<RunTask>);
+        lua_pushlightuserdata(mLua, &task);
+        ++mCallDepth;
+        outcome.ok = lua_pcall(mLua, 1, 0, base + 1) == LUA_OK;
+        --mCallDepth;
+        if (!outcome.ok)
+            outcome.error = lua_type(mLua, -1) == LUA_TSTRING ? ViewString(mLua, -1) : "error without a message";
+        lua_settop(mLua, base);
+    } else {
+        outcome.error = "stack overflow: calls between the scripts and the framework nest too deeply";
+    }
+    if (!outcome.ok)
+        Report(outcome.error);
+    return outcome;
+}
+
+int LuaState::RunTask(lua_State* lua) {
+    const Task task = *static_cast<const Task*>(lua_touserdata(lua, 1));
+    lua_settop(lua, 0);
+    task.run(task.context, lua);
+    return 0;
+}
+
+void LuaState::Report(const std::string& message) {
+    if (!mErrorHook || mReporting)
+        return Log::Warning("{}", message);
+    mReporting = true;
+    const ScopeExit done([this] { mReporting = false; });
+    const ErrorHook hook = mErrorHook;
+    hook(message);
+}
+
+int LuaState::SearchModule(lua_State* lua) {
+    const std::string name = luaL_checkstring(lua, 1);
+    const ModuleLoader loader = Of(lua).mLoader;
+    const std::optional<Bytes> source = loader ? loader(name) : std::nullopt;
+    if (source)
+        LoadChunk(lua, AsText(*source), name);
+    else
+        lua_pushfstring(lua, "\n\tno module '%s' among the game's scripts", name.c_str());
+    return 1;
+}
+
+} // namespace vantor::binding

@@ -1,7 +1,11 @@
 #include "script/ScriptExports.h"
 
+#include "script/engine/EngineExports.h"
+
 namespace vantor {
 
-void ExportScriptClasses(binding::Exports&) {}
+void ExportScriptClasses(binding::Exports& lua) {
+    ExportWorld(lua);
+}
 
 } // namespace vantor

@@ -1,0 +1,235 @@
+#include "binding/ClassTable.h"
+
+#include "base/StringMap.h"
+#include "base/Text.h"
+#include "binding/LuaState.h"
+#include "binding/Objects.h"
+
+namespace vantor::binding {
+namespace {
+
+// The metamethods below are closures over the class's members table and its ScriptClass.
+constexpr int kMembers = lua_upvalueindex(1);
+
+const ScriptClass& OwnClass(lua_State* lua) {
+    return *static_cast<const ScriptClass*>(lua_touserdata(lua, lua_upvalueindex(2)));
+}
+
+/// Pushes the member that the key at position 2 names, or nil, and returns its Lua type. An inherited member is
+/// copied down, so that the next look-up takes one step.
+int PushMember(lua_State* lua, const ScriptClass& owner) {
+    lua_rawgeti(lua, LUA_REGISTRYINDEX, owner.membersRef);
+    lua_pushvalue(lua, 2);
+    int kind = lua_rawget(lua, -2);
+    if (kind == LUA_TNIL && owner.base) {
+        lua_pop(lua, 1);
+        kind = PushMember(lua, *owner.base);
+        if (kind != LUA_TNIL) {
+            lua_pushvalue(lua, 2);
+            lua_pushvalue(lua, -2);
+            lua_rawset(lua, -4);
+        }
+    }
+    lua_remove(lua, -2);
+    return kind;
+}
+
+/// The same for the object at position 1, whose class may have changed since it was handed to the scripts.
+int PushObjectMember(lua_State* lua) {
+    const int kind = PushMember(lua, OwnClass(lua));
+    const ScriptClass* changed = kind == LUA_TNIL ? RefreshClass(lua, 1) : nullptr;
+    return changed ? PushMember(lua, *changed) : kind;
+}
+
+const Accessors& TopAccessors(lua_State* lua) {
+    return *static_cast<const Accessors*>(lua_touserdata(lua, -1));
+}
+
+int CallGetter(lua_State* lua, const Accessors& field) {
+    if (!field.get)
+        return 0;
+    lua_settop(lua, field.isStatic ? 0 : 1);
+    return field.get(lua);
+}
+
+int CallSetter(lua_State* lua, const Accessors* field) {
+    if (!field || !field->set)
+        return luaL_error(lua, "%s has no field '%s' that can be set", OwnClass(lua).name.c_str(),
+                          luaL_tolstring(lua, 2, nullptr));
+    lua_copy(lua, 3, field->isStatic ? 1 : 2);
+    lua_settop(lua, field->isStatic ? 1 : 2);
+    return field->set(lua);
+}
+
+int IndexObject(lua_State* lua) {
+    lua_pushvalue(lua, 2);
+    int kind = lua_rawget(lua, kMembers);
+    if (kind == LUA_TFUNCTION)
+        return 1;
+    if (kind == LUA_TNIL)
+        kind = PushObjectMember(lua);
+    return kind == LUA_TLIGHTUSERDATA ? CallGetter(lua, TopAccessors(lua)) : 1;
+}
+
+int AssignToObject(lua_State* lua) {
+    return CallSetter(lua, PushObjectMember(lua) == LUA_TLIGHTUSERDATA ? &TopAccessors(lua) : nullptr);
+}
+
+int IndexClass(lua_State* lua) {
+    if (PushMember(lua, OwnClass(lua)) != LUA_TLIGHTUSERDATA)
+        return 1;
+    return TopAccessors(lua).isStatic ? CallGetter(lua, TopAccessors(lua)) : 0;
+}
+
+int AssignToClass(lua_State* lua) {
+    const bool isStaticField = PushMember(lua, OwnClass(lua)) == LUA_TLIGHTUSERDATA && TopAccessors(lua).isStatic;
+    return CallSetter(lua, isStaticField ? &TopAccessors(lua) : nullptr);
+}
+
+int CallClass(lua_State* lua) {
+    const ScriptClass& owner = OwnClass(lua);
+    if (!owner.constructor)
+        return luaL_error(lua, "%s cannot be constructed", owner.name.c_str());
+    lua_remove(lua, 1);
+    return owner.constructor(lua);
+}
+
+void NewMetatable(lua_State* lua, ScriptClass& owner, const luaL_Reg* metamethods) {
+    NewProtectedMetatable(lua, owner.name);
+    lua_rawgeti(lua, LUA_REGISTRYINDEX, owner.membersRef);
+    lua_pushlightuserdata(lua, &owner);
+    luaL_setfuncs(lua, metamethods, 2);
+}
+
+/// Pushes the table at a dotted global name, making the tables on the way that are missing.
+void PushNamedTable(lua_State* lua, std::string_view name) {
+    lua_pushglobaltable(lua);
+    for (const std::string_view step : Split(name, '.')) {
+        PushString(lua, step);
+        if (lua_rawget(lua, -2) != LUA_TTABLE) {
+            lua_pop(lua, 1);
+            lua_newtable(lua);
+            PushString(lua, step);
+            lua_pushvalue(lua, -2);
+            lua_rawset(lua, -4);
+        }
+        lua_remove(lua, -2);
+    }
+}
+
+int DepthOf(const ScriptClass* type) {
+    return type ? 1 + DepthOf(type->base) : 0;
+}
+
+} // namespace
+
+void NewProtectedMetatable(lua_State* lua, std::string_view className) {
+    lua_newtable(lua);
+    for (const char* key : {"__name", "__metatable"}) {
+        PushString(lua, className);
+        lua_setfield(lua, -2, key);
+    }
+}
+
+ClassTable& ClassTable::Of(lua_State* lua) {
+    return LuaState::Of(lua).GetClasses();
+}
+
+void ClassTable::Open(lua_State* lua) {
+    lua_newtable(lua);
+    lua_newtable(lua);
+    lua_pushliteral(lua, "v");
+    lua_setfield(lua, -2, "__mode");
+    lua_setmetatable(lua, -2);
+    mIdentitiesRef = luaL_ref(lua, LUA_REGISTRYINDEX);
+    lua_newtable(lua);
+    mClassesByTableRef = luaL_ref(lua, LUA_REGISTRYINDEX);
+}
+
+ScriptClass& ClassTable::Add(lua_State* lua, ScriptClass description) {
+    static constexpr luaL_Reg kOfObjects[] = {{"__index", IndexObject}, {"__newindex", AssignToObject}, {}};
+    static constexpr luaL_Reg kOfClass[] = {
+        {"__index", IndexClass}, {"__newindex", AssignToClass}, {"__call", CallClass}, {}};
+
+    if (Find(*description.type))
+        throw Error("{} is exported twice", description.name);
+    ScriptClass& added = mClasses.emplace_back(std::move(description));
+    mByType[added.type] = &added;
+    mByEngineClass.clear();
+
+    lua_newtable(lua);
+    added.membersRef = luaL_ref(lua, LUA_REGISTRYINDEX);
+
+    NewMetatable(lua, added, kOfObjects);
+    if (!added.engineClass) {
+        lua_pushcfunction(lua, ReleasePlainObject);
+        lua_setfield(lua, -2, "__gc");
+    }
+    added.metatableRef = luaL_ref(lua, LUA_REGISTRYINDEX);
+
+    lua_rawgeti(lua, LUA_REGISTRYINDEX, mClassesByTableRef);
+    PushNamedTable(lua, added.name);
+    NewMetatable(lua, added, kOfClass);
+    lua_setmetatable(lua, -2);
+    lua_pushlightuserdata(lua, &added);
+    lua_rawset(lua, -3);
+    lua_pop(lua, 1);
+    return added;
+}
+
+void ClassTable::AddMember(lua_State* lua, const ScriptClass& owner, std::string_view name) {
+    lua_rawgeti(lua, LUA_REGISTRYINDEX, owner.membersRef);
+    PushString(lua, name);
+    if (lua_rawget(lua, -2) != LUA_TNIL)
+        throw Error("{}.{} is exported twice", owner.name, name);
+    PushString(lua, name);
+    lua_pushvalue(lua, -4);
+    lua_rawset(lua, -4);
+    lua_pop(lua, 3);
+}
+
+void ClassTable::AddField(lua_State* lua, const ScriptClass& owner, std::string_view name, Accessors accessors) {
+    lua_pushlightuserdata(lua, &mAccessors.emplace_back(accessors));
+    AddMember(lua, owner, name);
+}
+
+ScriptClass* ClassTable::Find(const std::type_info& type) const {
+    ScriptClass* const* found = FindValue(mByType, &type);
+    return found ? *found : nullptr;
+}
+
+ScriptClass& ClassTable::Require(const std::type_info& type) const {
+    ScriptClass* found = Find(type);
+    if (!found)
+        throw Error("the class {} is not exported", type.name());
+    return *found;
+}
+
+const ScriptClass& ClassTable::FindFor(const engine::Object& object) {
+    const std::size_t index = object.GetClass().index;
+    if (index >= mByEngineClass.size())
+        mByEngineClass.resize(index + 1);
+    const ScriptClass*& best = mByEngineClass[index];
+    if (best)
+        return *best;
+    for (const ScriptClass& candidate : mClasses)
+        if (candidate.engineClass && candidate.engineClass->accepts(object) && DepthOf(&candidate) > DepthOf(best))
+            best = &candidate;
+    if (!best)
+        throw Error("the class {} is not exported", object.GetClass().name);
+    return *best;
+}
+
+const ScriptClass* ClassTable::FindByTable(lua_State* lua, int index) const {
+    if (!lua_istable(lua, index))
+        return nullptr;
+    index = lua_absindex(lua, index);
+    lua_rawgeti(lua, LUA_REGISTRYINDEX, mClassesByTableRef);
+    lua_pushvalue(lua, index);
+    lua_rawget(lua, -2);
+    const void* found = lua_touserdata(lua, -1);
+    lua_pop(lua, 2);
+    return static_cast<const ScriptClass*>(found);
+}
+
+} // namespace vantor::binding

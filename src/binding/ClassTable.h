@@ -1,0 +1,74 @@
+#pragma once
+
+#include "binding/Stack.h"
+#include "engine/world/Object.h"
+
+#include <list>
+#include <unordered_map>
+#include <vector>
+
+namespace vantor::binding {
+
+/// A field as scripts see it. The getter is called with the object, the setter with the object and the value;
+/// those of a static field without the object. Either may be null.
+struct Accessors {
+    lua_CFunction get = nullptr;
+    lua_CFunction set = nullptr;
+    bool isStatic = false;
+};
+
+/// One exported class in one state.
+struct ScriptClass {
+    std::string name;
+    const std::type_info* type = nullptr;
+    /// Null unless its objects belong to the world.
+    const engine::ClassInfo* engineClass = nullptr;
+    const ScriptClass* base = nullptr;
+    /// Turns a pointer to a plain object of this class into one to its base.
+    void* (*toBase)(void*) = nullptr;
+    lua_CFunction constructor = nullptr;
+
+    // Registry references. The members table maps a name to a function, a constant or a pointer to Accessors.
+    int membersRef = LUA_NOREF;
+    int metatableRef = LUA_NOREF;
+};
+
+/// The exported classes of one state: their tables, and how members are found on classes and on objects.
+class ClassTable {
+public:
+    static ClassTable& Of(lua_State* lua);
+
+    void Open(lua_State* lua);
+
+    /// Publishes the class under its dotted name. Throws Error if the C++ type is exported already.
+    ScriptClass& Add(lua_State* lua, ScriptClass description);
+
+    /// Pops the value and makes it a member. Throws Error if the class itself has one of that name.
+    static void AddMember(lua_State* lua, const ScriptClass& owner, std::string_view name);
+    void AddField(lua_State* lua, const ScriptClass& owner, std::string_view name, Accessors accessors);
+
+    ScriptClass* Find(const std::type_info& type) const;
+    /// Throws Error if the type is not exported.
+    ScriptClass& Require(const std::type_info& type) const;
+    /// The most derived exported class that the object belongs to.
+    const ScriptClass& FindFor(const engine::Object& object);
+    /// The class whose table is at `index`, or null.
+    const ScriptClass* FindByTable(lua_State* lua, int index) const;
+
+    /// Pushes the weak table through which one object always becomes the same Lua value.
+    void PushIdentities(lua_State* lua) const { lua_rawgeti(lua, LUA_REGISTRYINDEX, mIdentitiesRef); }
+
+private:
+    std::list<ScriptClass> mClasses;
+    std::list<Accessors> mAccessors;
+    std::unordered_map<const std::type_info*, ScriptClass*> mByType;
+    /// By ClassInfo::index, filled on first use.
+    std::vector<const ScriptClass*> mByEngineClass;
+    int mIdentitiesRef = LUA_NOREF;
+    int mClassesByTableRef = LUA_NOREF;
+};
+
+/// Pushes a new metatable that names its class in messages and that scripts can neither read nor replace.
+void NewProtectedMetatable(lua_State* lua, std::string_view className);
+
+} // namespace vantor::binding

@@ -1,0 +1,149 @@
+#pragma once
+
+// Makes C++ classes available to scripts, one line per member:
+//
+//     lua.Class<RotationCtrl, engine::Component>("VantorClient.RotationCtrl")
+//         .Method<&RotationCtrl::SetRotationAxis>("SetRotationAxis")
+//         .Field<&RotationCtrl::Speed>("speed");
+//
+// The rest follows from each signature; Convert.h lists the types.
+// - A non-const reference to anything but an object is an output. Scripts get outputs after the return value.
+// - A function takes the arguments it needs and ignores further ones. Missing ones are nil.
+// - Several functions under one name are overloads: the first whose count and kinds fit is called, and each
+//   output counts as one placeholder argument. Overload<Signature>(&f) picks among C++ overloads.
+// - A function `int(lua_State*)` is hand-written: it uses Read and Push and returns its count of results.
+// - A std::exception becomes a script error.
+
+#include "binding/ClassTable.h"
+#include "binding/HostFunction.h"
+
+namespace vantor::binding {
+
+template <class Signature>
+constexpr auto Overload(Signature* function) {
+    return function;
+}
+
+template <class Signature, class Class>
+constexpr auto Overload(Signature Class::*function) {
+    return function;
+}
+
+/// A constructor of a plain class: Constructor<&New<ByteArray>, &New<ByteArray, int>>().
+template <class T, class... Args>
+std::shared_ptr<T> New(Args... args) {
+    return std::make_shared<T>(std::forward<Args>(args)...);
+}
+
+/// Adds members to the script class of T. Derived classes inherit them, also those added later.
+template <class T>
+class ClassBuilder {
+public:
+    ClassBuilder(lua_State* lua, ScriptClass& target) : mLua(lua), mClass(target) {}
+
+    /// Member functions, or free functions whose first parameter is the object.
+    template <auto... Functions>
+    ClassBuilder& Method(std::string_view name) {
+        return AddFunction(name, detail::MakeHostFunction<T, Functions...>());
+    }
+
+    template <auto... Functions>
+    ClassBuilder& Static(std::string_view name) {
+        return AddFunction(name, detail::MakeHostFunction<void, Functions...>());
+    }
+
+    /// Functions that return the new object; scripts call the class.
+    template <auto... Functions>
+    ClassBuilder& Constructor() {
+        mClass.constructor = detail::MakeHostFunction<void, Functions...>();
+        return *this;
+    }
+
+    /// A data member, static or not.
+    template <auto Member>
+    ClassBuilder& Field(std::string_view name) {
+        return AddField(name, {Shielded<detail::GetField<T, Member>>, Shielded<detail::SetField<T, Member>>,
+                               std::is_pointer_v<decltype(Member)>});
+    }
+
+    template <auto Member>
+    ClassBuilder& ReadOnlyField(std::string_view name) {
+        return AddField(name, {Shielded<detail::GetField<T, Member>>, nullptr, std::is_pointer_v<decltype(Member)>});
+    }
+
+    /// A field behind a getter and a setter, as for Method. Either may be nullptr.
+    template <auto Getter, auto Setter = nullptr>
+    ClassBuilder& Property(std::string_view name) {
+        return AddField(name, {MakeAccessor<Getter>(), MakeAccessor<Setter>(), false});
+    }
+
+    template <auto Getter, auto Setter = nullptr>
+    ClassBuilder& StaticProperty(std::string_view name) {
+        return AddField(name, {MakeAccessor<Getter>(), MakeAccessor<Setter>(), true});
+    }
+
+    /// A fixed value, such as a member of an enumeration.
+    template <class Value>
+    ClassBuilder& Constant(std::string_view name, const Value& value) {
+        Push(mLua, value);
+        ClassTable::AddMember(mLua, mClass, name);
+        return *this;
+    }
+
+private:
+    template <auto Function>
+    static constexpr lua_CFunction MakeAccessor() {
+        if constexpr (std::is_null_pointer_v<decltype(Function)>)
+            return nullptr;
+        else
+            return detail::MakeHostFunction<T, Function>();
+    }
+
+    [[gnu::noinline]] ClassBuilder& AddFunction(std::string_view name, lua_CFunction function) {
+        lua_pushcfunction(mLua, function);
+        ClassTable::AddMember(mLua, mClass, name);
+        return *this;
+    }
+
+    [[gnu::noinline]] ClassBuilder& AddField(std::string_view name, Accessors accessors) {
+        ClassTable::Of(mLua).AddField(mLua, mClass, name, accessors);
+        return *this;
+    }
+
+    lua_State* mLua;
+    ScriptClass& mClass;
+};
+
+/// The exports of one state, for the length of one protected call.
+class Exports {
+public:
+    explicit Exports(lua_State* lua) : mLua(lua) {}
+
+    /// T is a class of engine objects, a plain class, a class of statics or an enumeration. Base is its nearest
+    /// exported base class, and must be exported first.
+    template <class T, class Base = void>
+    ClassBuilder<T> Class(std::string name) {
+        ScriptClass description{std::move(name), &typeid(T)};
+        constexpr bool kIsEngineClass = std::is_base_of_v<engine::Object, T>;
+        static_assert(!kIsEngineClass || !std::is_void_v<Base> || std::is_same_v<T, engine::Object>,
+                      "name the exported base class");
+        if constexpr (kIsEngineClass)
+            description.engineClass = &engine::ClassOf<T>();
+        if constexpr (!std::is_void_v<Base>) {
+            description.base = &ClassTable::Of(mLua).Require(typeid(Base));
+            description.toBase = [](void* object) -> void* { return static_cast<Base*>(static_cast<T*>(object)); };
+        }
+        return {mLua, ClassTable::Of(mLua).Add(mLua, std::move(description))};
+    }
+
+    /// Reopens a class that is exported already.
+    template <class T>
+    ClassBuilder<T> Extend() {
+        return {mLua, ClassTable::Of(mLua).Require(typeid(T))};
+    }
+
+private:
+    lua_State* mLua;
+};
+
+} // namespace vantor::binding

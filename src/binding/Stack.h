@@ -1,0 +1,63 @@
+#pragma once
+
+// The Lua C interface, and what every host function needs on top of it.
+//
+// Lua is built as C++ here: its errors are exceptions and run destructors. Never catch (...) around a Lua call.
+
+#include "base/Error.h"
+
+#include <lua.hpp>
+
+#include <string_view>
+
+namespace vantor::binding {
+
+/// A script passed a bad value at a stack position; it hears which argument that was.
+class ArgumentError : public Error {
+public:
+    ArgumentError(int index, std::string_view problem) : Error("{}", problem), Index(index) {}
+
+    int Index;
+};
+
+/// Throws ArgumentError: "<expected> expected, got <what is there>".
+[[noreturn]] void FailKind(lua_State* lua, int index, std::string_view expected);
+
+/// Raises the error that scripts get when no form of an overloaded function fits their arguments.
+[[noreturn]] void FailOverload(lua_State* lua);
+
+/// Runs a host function, and turns a std::exception into a script error.
+int RunShielded(lua_State* lua, lua_CFunction function);
+
+template <lua_CFunction Function>
+int Shielded(lua_State* lua) {
+    return RunShielded(lua, Function);
+}
+
+/// The value must be a string, and must stay on the stack while the view is used.
+inline std::string_view ViewString(lua_State* lua, int index) {
+    std::size_t size = 0;
+    const char* text = lua_tolstring(lua, index, &size);
+    return {text, size};
+}
+
+inline void PushString(lua_State* lua, std::string_view text) {
+    lua_pushlstring(lua, text.data(), text.size());
+}
+
+/// Every userdata of ours opens with one of these. Scripts cannot write to a userdata and those of Lua's own
+/// libraries open with a pointer, so the tag tells them apart without a look at the metatable.
+enum class Tag : std::uint64_t {
+    EngineObject = 0xFA17'0B1E'C700'0001,
+    PlainObject = 0xFA17'0B1E'C700'0002,
+    Bytes = 0xFA17'0B1E'C700'0003,
+};
+
+/// The userdata at `index` if it is a Box, else null.
+template <class Box>
+Box* ToBox(lua_State* lua, int index) {
+    void* memory = lua_touserdata(lua, index);
+    return memory && *static_cast<const Tag*>(memory) == Box::kTag ? static_cast<Box*>(memory) : nullptr;
+}
+
+} // namespace vantor::binding

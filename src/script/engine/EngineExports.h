@@ -1,0 +1,11 @@
+#pragma once
+
+// The Engine.* script classes, one function for each part of the engine.
+
+#include "binding/Forward.h"
+
+namespace vantor {
+
+void ExportWorld(binding::Exports& lua);
+
+} // namespace vantor

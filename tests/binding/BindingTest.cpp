@@ -1,0 +1,208 @@
+#include "base/StringMap.h"
+#include "binding/Exports.h"
+#include "engine/world/SceneObject.h"
+#include "script/engine/EngineExports.h"
+#include "support/TestEngine.h"
+
+#include <gmock/gmock.h>
+
+namespace vantor::binding {
+namespace {
+
+using testing::HasSubstr;
+
+struct Shape {
+    virtual ~Shape() = default;
+    int sides = 3;
+};
+
+/// Puts Shape at a non-zero offset, so that a missing pointer adjustment shows.
+struct Named {
+    virtual ~Named() = default;
+    std::string label = "box";
+};
+
+struct Box : Named, Shape {};
+
+struct WideTransform : engine::Transform {
+    float width = 7;
+};
+
+struct Probe {
+    static inline std::function<int(int)> sCallback;
+    static inline std::shared_ptr<Shape> sKept;
+    static inline std::shared_ptr<LuaState> sState;
+
+    template <class T>
+    static T Echo(T value) {
+        return value;
+    }
+    static bool Divide(int& remainder, int a, int b, int& quotient) {
+        if (b == 0)
+            throw Error("division by zero");
+        remainder = a % b;
+        quotient = a / b;
+        return remainder == 0;
+    }
+    static std::string OfBytes(ByteView) { return "bytes"; }
+    static std::string OfText(std::string_view) { return "text"; }
+    static std::string OfBytesAndNumber(ByteView, int) { return "bytes and number"; }
+    static void WithOutputs(float& x, float& y) {
+        x = 1;
+        y = 2;
+    }
+    static int Fire(int value) { return sCallback(value); }
+    static void Retire() { std::exchange(sState, nullptr)->Retire(); }
+};
+
+class BindingTest : public testing::Test, public test::TestEngine {
+protected:
+    BindingTest() {
+        Probe::sState = LuaState::Create();
+        Probe::sState->Protected([](lua_State* thread) {
+            Exports lua(thread);
+            ExportWorld(lua);
+            lua.Class<WideTransform, engine::Transform>("Test.Wide").Field<&WideTransform::width>("width");
+            lua.Class<Shape>("Test.Shape").Field<&Shape::sides>("sides");
+            lua.Class<Box, Shape>("Test.Box").Constructor<&New<Box>>().ReadOnlyField<&Box::label>("label");
+            lua.Class<Probe>("Probe")
+                .Static<&Probe::Echo<bool>>("Bool")
+                .Static<&Probe::Echo<int>>("Int")
+                .Static<&Probe::Echo<std::uint64_t>>("Unsigned")
+                .Static<&Probe::Echo<float>>("Float")
+                .Static<&Probe::Echo<std::string>>("Text")
+                .Static<&Probe::Echo<Bytes>>("Bytes")
+                .Static<&Probe::Echo<Vec3>>("Vector")
+                .Static<&Probe::Echo<Color>>("Colour")
+                .Static<&Probe::Echo<std::vector<int>>>("List")
+                .Static<&Probe::Echo<StringMap>>("Map")
+                .Static<&Probe::Echo<engine::Transform*>>("Transform")
+                .Static<&Probe::Divide>("Divide")
+                .Static<&Probe::OfBytes, &Probe::OfText, &Probe::OfBytesAndNumber>("Kind")
+                .Static<&Probe::WithOutputs, &Probe::OfText>("Outputs")
+                .Static<&Probe::Fire>("Fire")
+                .Static<&Probe::Retire>("Retire")
+                .Field<&Probe::sCallback>("callback")
+                .Field<&Probe::sKept>("kept");
+        });
+    }
+    ~BindingTest() override { Probe::sState.reset(); }
+
+    /// The error, or nothing.
+    static std::string Run(std::string_view source) { return Probe::sState->DoString(source).error; }
+};
+
+TEST_F(BindingTest, ValuesCrossUnchanged) {
+    for (const char* claim : {
+             "Probe.Bool(false) == false",
+             "math.type(Probe.Int(3.0)) == 'integer'",
+             "Probe.Unsigned(-1) == -1",
+             "Probe.Float(math.huge) < math.huge and Probe.Float(-1e300) < -1e38",
+             "Probe.Text('a\\0b') == 'a\\0b'",
+             "tostring(Probe.Bytes('a\\0b')) == 'a\\0b' and #Engine.Bytes('abc') == 3",
+             "Engine.Bytes('abc')[1] == 97 and Engine.Bytes('abc')[0] == nil and Engine.Bytes('abc')[4] == nil",
+             "Probe.Vector({x = 1, y = 2, z = 3}).z == 3",
+             "Probe.Colour({r = 1, g = 0, b = 0}).a == 1",
+             "table.concat(Probe.List({4, 5, 6}), ',') == '4,5,6'",
+             "Probe.Map({key = 'value'}).key == 'value'",
+             "Probe.Transform(nil) == nil",
+             "Probe.Int(1, 'further arguments are ignored') == 1",
+             "table.concat({select(2, Probe.Divide(7, 2))}, ',') == '1,3'",
+             "Probe.Kind('s') == 'text' and Probe.Kind(Engine.Bytes('s')) == 'bytes'",
+             "Probe.Kind('s', 1) == 'bytes and number'",
+             "select(2, Probe.Outputs(0, 0)) == 2",
+         })
+        EXPECT_EQ(Run(fmt::format("assert({})", claim)), "") << claim;
+}
+
+TEST_F(BindingTest, BadCallsAreScriptErrors) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"Probe.Int(1.5)", "no integer representation"},
+        {"Probe.Int('1')", "integer expected, got string"},
+        {"Probe.Int(1 << 40)", "out of range"},
+        {"Probe.Float(0/0)", "NaN"},
+        {"Probe.Bool()", "boolean expected, got no value"},
+        {"Probe.Text(1)", "string expected"},
+        {"Probe.Vector({x = 1})", "lacks the field 'y'"},
+        {"Probe.List({1, 'two'})", "bad argument #1 to 'List' (in the table"},
+        {"Probe.Transform(Engine.SceneObject('a'))", "Transform expected, got Engine.SceneObject"},
+        {"Probe.Transform(io.stdout)", "Transform expected"},
+        {"Probe.Divide(1, 0)", "division by zero"},
+        {"Probe.Outputs()", "No matched override function to call"},
+        {"Probe.kept = Engine.Bytes('')", "Test.Shape expected"},
+        {"Test.Box().label = 'x'", "no field 'label' that can be set"},
+        {"Engine.Bytes('a')[2] = 0", "index out of range"},
+        {"Engine.Transform()", "cannot be constructed"},
+        {"Engine.SceneObject('a'):AddComponent(Engine.SceneObject)", "cannot be added"},
+        {"Engine.SceneObject('a'):AddComponent({})", "class of engine objects expected"},
+    };
+    for (const auto& [source, message] : cases)
+        EXPECT_THAT(Run(source), HasSubstr(message)) << source;
+}
+
+TEST_F(BindingTest, AnEngineObjectIsOneValueUntilItIsDestroyed) {
+    ASSERT_EQ(Run(R"(
+        old = Engine.SceneObject("old")
+        assert(rawequal(old.transform.sceneObject, old))
+        Engine.Object.Destroy(old.transform)
+        assert(old.name == "old")
+    )"),
+              "");
+    Step();
+    EXPECT_EQ(Run("new = Engine.SceneObject('new') assert(new ~= old and not Engine.Object.IsAlive(old))"), "");
+    EXPECT_THAT(Run("return old.name"), HasSubstr("has been destroyed"));
+    EXPECT_THAT(Run("Engine.Object.Destroy(old)"), HasSubstr("has been destroyed"));
+}
+
+TEST_F(BindingTest, AReplacedTransformKeepsItsValueAndGainsMembers) {
+    EXPECT_EQ(Run(R"(
+        local object = Engine.SceneObject("a")
+        local transform = object.transform
+        assert(transform.width == nil)
+        assert(rawequal(object:AddComponent(Test.Wide), transform) and transform.width == 7)
+    )"),
+              "");
+}
+
+TEST_F(BindingTest, PlainObjectsAreSharedAndReleased) {
+    ASSERT_EQ(Run("local box = Test.Box() box.sides = 4 Probe.kept = box assert(rawequal(Probe.kept, box))"), "");
+    EXPECT_EQ(Probe::sKept->sides, 4);
+    EXPECT_EQ(Run("collectgarbage() assert(Probe.kept.label == 'box')"), "");
+
+    const std::weak_ptr<Shape> watched = std::exchange(Probe::sKept, nullptr);
+    Run("collectgarbage()");
+    EXPECT_TRUE(watched.expired());
+}
+
+TEST_F(BindingTest, CallbacksOutliveTheirCoroutineAndContainTheirErrors) {
+    EXPECT_EQ(Run(R"(
+        coroutine.wrap(function() Probe.callback = function(n) assert(n ~= 0, 'no zero') return 10 // n end end)()
+        collectgarbage()
+        assert(coroutine.wrap(function() return Probe.Fire(2) end)() == 5)
+        assert(Probe.Fire(0) == 0)
+        Probe.callback = function(n) Probe.callback = nil collectgarbage() return n end
+        assert(Probe.Fire(3) == 3)
+        Probe.callback = function(n) return coroutine.wrap(Probe.Fire)(n) end
+        Probe.Fire(1)
+    )"),
+              "");
+    EXPECT_TRUE(Logged.Has("no zero"));
+    EXPECT_TRUE(Logged.Has("stack overflow"));
+}
+
+TEST_F(BindingTest, AStateRetiredFromInsideFinishesItsCallAndThenCloses) {
+    const std::weak_ptr<LuaState> watched = Probe::sState;
+    EXPECT_EQ(Run(R"(
+        Probe.callback = function(n) return n end
+        Probe.Retire()
+        assert(Probe.Fire(1) == 0)
+        Engine.SceneObject("still running")
+    )"),
+              "");
+    EXPECT_TRUE(watched.expired());
+    EXPECT_NE(engine::SceneObject::Find("still running"), nullptr);
+    EXPECT_EQ(Probe::sCallback(1), 0);
+}
+
+} // namespace
+} // namespace vantor::binding
