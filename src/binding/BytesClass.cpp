@@ -2,7 +2,6 @@
 
 #include "binding/Exports.h"
 
-
 namespace vantor::binding {
 namespace {
 

@@ -218,7 +218,9 @@ struct Convert<std::string_view> : detail::OfKind<LUA_TSTRING> {
 
 template <>
 struct Convert<std::string> : Convert<std::string_view> {
-    static std::string Read(lua_State* lua, int index) { return std::string(Convert<std::string_view>::Read(lua, index)); }
+    static std::string Read(lua_State* lua, int index) {
+        return std::string(Convert<std::string_view>::Read(lua, index));
+    }
 };
 
 template <>

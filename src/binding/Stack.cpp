@@ -3,7 +3,8 @@
 namespace vantor::binding {
 
 void FailKind(lua_State* lua, int index, std::string_view expected) {
-    const bool hasClass = lua_type(lua, index) == LUA_TUSERDATA && luaL_getmetafield(lua, index, "__name") == LUA_TSTRING;
+    const bool hasClass =
+        lua_type(lua, index) == LUA_TUSERDATA && luaL_getmetafield(lua, index, "__name") == LUA_TSTRING;
     const std::string_view found = hasClass ? ViewString(lua, -1) : luaL_typename(lua, index);
     throw ArgumentError(index, fmt::format("{} expected, got {}", expected, found));
 }
