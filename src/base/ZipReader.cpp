@@ -54,12 +54,16 @@ Bytes ZipReader::Read(std::size_t index, std::size_t limit) const {
     const ScopeExit close([&] { zip_fclose(file); });
 
     // The library compares the checksum when a read reaches the end.
-    return Unpack(claimed.size, limit, [&](std::span<std::uint8_t> space) {
+    Bytes content = Unpack(claimed.size, limit, [&](std::span<std::uint8_t> space) {
         const zip_int64_t count = zip_fread(file, space.data(), space.size());
         if (count < 0)
             throw failure(zip_file_strerror(file));
         return static_cast<std::size_t>(count);
     });
+    // It checks nothing, though, for an entry that claims to have no packed bytes.
+    if (content.size() != claimed.size)
+        throw failure("its size is not the stated one");
+    return content;
 }
 
 } // namespace vantor

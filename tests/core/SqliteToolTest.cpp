@@ -1,0 +1,63 @@
+#include "core/io/SqliteTool.h"
+
+#include "base/Error.h"
+#include "support/LogCapture.h"
+#include "support/TempFolder.h"
+
+#include <gmock/gmock.h>
+
+namespace vantor {
+namespace {
+
+struct SqliteToolTest : testing::Test {
+    SqliteToolTest() {
+        Tool.OpenDB("URI=file:" + Folder / "a b#c?d%20.db");
+        Tool.ExecuteCmd("CREATE TABLE t(k PRIMARY KEY, v); INSERT INTO t VALUES(1, ?); INSERT INTO t VALUES(2, ?); --",
+                        {"one", std::int64_t{1} << 40});
+    }
+
+    test::TempFolder Folder;
+    SqliteTool Tool;
+};
+
+TEST_F(SqliteToolTest, TellsCommandsFromQueriesAndPassesErrorsOn) {
+    EXPECT_FALSE(Folder.Read("a b#c?d%20.db").empty());
+    EXPECT_TRUE(Tool.ExecuteCmd("CREATE TABLE IF NOT EXISTS t(k)"));
+    EXPECT_TRUE(Tool.ExecuteCmd("DELETE FROM t WHERE k = 9"));
+    EXPECT_FALSE(Tool.ExecuteCmd("SELECT * FROM t"));
+    EXPECT_THAT([&] { Tool.ExecuteCmd("INSERT INTO t VALUES(1, 1)"); },
+                testing::ThrowsMessage<Error>(testing::HasSubstr("UNIQUE")));
+    EXPECT_THROW(Tool.ExecuteQuery("SELEKT"), Error);
+    EXPECT_THROW(Tool.ExecuteCmd("INSERT INTO t VALUES(3, ?)"), Error);
+}
+
+TEST_F(SqliteToolTest, ReadersAreIndependentAndCheckWhatIsAsked) {
+    const auto first = Tool.ExecuteQuery("SELECT v FROM t ORDER BY k");
+    const auto last = Tool.ExecuteQuery("SELECT k FROM t");
+    EXPECT_THROW(first->GetString(0), Error);
+    ASSERT_TRUE(first->Read());
+    EXPECT_EQ(first->GetString(0), "one");
+    EXPECT_THROW(first->GetString(1), Error);
+    ASSERT_TRUE(last->Read());
+    EXPECT_EQ(last->GetInt32(0), 1);
+
+    Tool.CloseDB();
+    Tool.CloseDB();
+    EXPECT_FALSE(last->Read());
+    ASSERT_TRUE(first->Read());
+    EXPECT_THROW(first->GetInt32(0), Error);
+    EXPECT_FALSE(first->Read());
+    EXPECT_FALSE(first->Read());
+}
+
+TEST_F(SqliteToolTest, AFailedOpeningIsLoggedAndLeavesItClosed) {
+    const test::LogCapture logged;
+    for (const std::string& connection : {"URI=file:" + Folder / "no/folder.db", Folder / "bare.db"}) {
+        Tool.OpenDB(connection);
+        EXPECT_THROW(Tool.ExecuteCmd("SELECT 1"), Error);
+    }
+    EXPECT_EQ(logged.Count("Sqlite: ", Severity::Error), 2);
+}
+
+} // namespace
+} // namespace vantor

@@ -1,0 +1,67 @@
+#include "core/config/UserRecord.h"
+
+#include "support/TestEngine.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+
+namespace vantor {
+namespace {
+
+struct UserRecordTest : testing::Test, test::TestEngine {
+    /// A record with an empty cache, as after a restart.
+    static UserRecord& Reopen() {
+        UserRecord::Instance().CloseDB();
+        UserRecord::DestroyInstance();
+        UserRecord::Instance().InitDB();
+        return UserRecord::Instance();
+    }
+};
+
+TEST_F(UserRecordTest, KeepsAnyTextAcrossARestart) {
+    const std::string awkward("'); DROP TABLE ClientInfo; --\0你", 33);
+    UserRecord::Instance().SetString("early", "cached");
+    UserRecord::Instance().InitDB();
+    EXPECT_EQ(UserRecord::Instance().GetString("early"), "cached");
+    UserRecord::Instance().SetString(awkward, awkward);
+    UserRecord::Instance().SetString("zeros", "007");
+    UserRecord::Instance().SetString("empty", "");
+    UserRecord::Instance().SetInt("number", 5);
+    UserRecord::Instance().SetInt("number", 1);
+    UserRecord::Instance().SetBool("flag", true);
+
+    UserRecord& record = Reopen();
+    EXPECT_FALSE(record.GetRecord("early"));
+    EXPECT_EQ(record.GetString(awkward), awkward);
+    EXPECT_EQ(record.GetString("zeros"), "007");
+    EXPECT_EQ(record.GetString("empty", "fallback"), "");
+    EXPECT_EQ(record.GetInt("number"), 1);
+    EXPECT_FALSE(record.GetBool("number", false));
+    EXPECT_EQ(record.GetString("flag"), "True");
+    EXPECT_EQ(record.GetInt("flag", -1), -1);
+}
+
+TEST_F(UserRecordTest, AValueOutlivesAKillRightAfterItsSetter) {
+    const auto setAndDie = [] {
+        Reopen().SetInt("gold", 99);
+        std::raise(SIGKILL);
+    };
+    EXPECT_EXIT(setAndDie(), testing::KilledBySignal(SIGKILL), "");
+    EXPECT_EQ(Reopen().GetInt("gold"), 99);
+}
+
+TEST_F(UserRecordTest, ADamagedFileIsReportedAndLeftAsItIs) {
+    const std::string damaged(2000, 'x');
+    Save.Write("user2.qdb", damaged);
+    UserRecord& record = Reopen();
+    EXPECT_TRUE(Logged.Has("Create ClientInfo DB Fail!"));
+    EXPECT_EQ(record.GetInt("gold", 3), 3);
+    record.SetInt("gold", 4);
+    EXPECT_TRUE(Logged.Has("cannot save 'gold'"));
+    EXPECT_EQ(record.GetInt("gold"), 4);
+    EXPECT_EQ(Save.Read("user2.qdb"), damaged);
+}
+
+} // namespace
+} // namespace vantor
