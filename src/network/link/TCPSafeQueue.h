@@ -1,0 +1,38 @@
+#pragma once
+
+#include <deque>
+#include <mutex>
+#include <optional>
+
+namespace vantor {
+
+/// An unbounded first-in first-out queue between threads.
+template <class T>
+class TCPSafeQueue {
+public:
+    void push(T item) {
+        const std::lock_guard lock(mMutex);
+        mItems.push_back(std::move(item));
+    }
+
+    /// Does not wait: an empty queue gives nothing.
+    std::optional<T> pop() {
+        const std::lock_guard lock(mMutex);
+        if (mItems.empty())
+            return std::nullopt;
+        std::optional<T> item = std::move(mItems.front());
+        mItems.pop_front();
+        return item;
+    }
+
+    void clear() {
+        const std::lock_guard lock(mMutex);
+        mItems.clear();
+    }
+
+private:
+    std::mutex mMutex;
+    std::deque<T> mItems;
+};
+
+} // namespace vantor
