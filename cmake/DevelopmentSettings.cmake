@@ -5,6 +5,6 @@ set(VANTOR_CIPHER_KEY "DEV-KEY!")                            # 8 ASCII character
 set(VANTOR_CIPHER_IV "DEV-IV!!")                             # 8 ASCII characters
 set(VANTOR_SIGNING_SECRET "de7de7de7de7de7de7de7de7de7de7de") # 32 lower-case hexadecimal digits
 set(VANTOR_SCRIPT_SEED 12345678)                             # 32 bits, unsigned
-set(VANTOR_GAME_ID 1001)                                     # 32 bits
+set(VANTOR_GAME_ID 1000000001)                               # 32 bits
 set(VANTOR_DEBUG_CONSOLE_CODE "DEVELOPMENT-ONLY!")           # 17 ASCII characters
 set(VANTOR_CHANNEL_LIST_URL "https://localhost/channels.txt")
