@@ -83,9 +83,9 @@ void PushBytes(lua_State* lua, ByteView bytes) {
     lua_setmetatable(lua, -2);
 }
 
-std::optional<ByteView> ToBytesView(lua_State* lua, int index) {
+std::optional<std::span<std::uint8_t>> ToBytesView(lua_State* lua, int index) {
     if (BytesBox* box = ToBox<BytesBox>(lua, index))
-        return ByteView(box->GetData(), box->size);
+        return std::span(box->GetData(), box->size);
     return std::nullopt;
 }
 

@@ -15,6 +15,6 @@ void OpenBytesClass(lua_State* lua);
 void PushBytes(lua_State* lua, ByteView bytes);
 
 /// The content of an Engine.Bytes, valid while it stays on the stack; nothing for any other value.
-std::optional<ByteView> ToBytesView(lua_State* lua, int index);
+std::optional<std::span<std::uint8_t>> ToBytesView(lua_State* lua, int index);
 
 } // namespace vantor::binding

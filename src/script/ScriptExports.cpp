@@ -6,6 +6,7 @@ namespace vantor {
 
 void ExportScriptClasses(binding::Exports& lua) {
     ExportWorld(lua);
+    ExportTweens(lua);
 }
 
 } // namespace vantor

@@ -1,6 +1,7 @@
+#include "network/NetManager.h"
+
 #include "binding/Exports.h"
 #include "core/BuildSettings.h"
-#include "network/NetManager.h"
 #include "network/NetworkExports.h"
 #include "network/link/ProtobufSerializer.h"
 #include "support/LoopbackPeer.h"
@@ -105,7 +106,8 @@ TEST_F(NetManagerTest, ScriptsSendAndReceiveBinaryBodies) {
     EXPECT_EQ(peer.Read(), (Message{5, std::string("a\0b", 3)}));
     EXPECT_EQ(peer.Read(), (Message{6, ""}));
     EXPECT_EQ(peer.Read(), (Message{7, "raw"}));
-    EXPECT_EQ(peer.Read(), (Message{0, std::string(AsText(ProtobufSerializer::SerializeGameId(BuildSettings::GameId)))}));
+    EXPECT_EQ(peer.Read(),
+              (Message{0, std::string(AsText(ProtobufSerializer::SerializeGameId(BuildSettings::GameId)))}));
 
     peer.Write(LoopbackPeer::Frame(300, std::string("\0z", 2)));
     UpdateUntil("#heard == 2");
@@ -222,7 +224,9 @@ TEST_F(NetManagerTest, TheHeartbeatIsSilentOutsideItsSpellAndStopDoesNotWaitForI
 }
 
 TEST_F(NetManagerTest, ConnectAndStopRoundsLeaveNoThreadOrDescriptor) {
-    const auto count = [](const char* folder) { return std::distance(std::filesystem::directory_iterator(folder), {}); };
+    const auto count = [](const char* folder) {
+        return std::distance(std::filesystem::directory_iterator(folder), {});
+    };
     Run("net:Stop(); net:SetBackGroundHeartBeatEnable(true, 1, 3600)");
     const auto threads = count("/proc/self/task"), descriptors = count("/proc/self/fd");
     for (int round = 0; round < 300; ++round) {

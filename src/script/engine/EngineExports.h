@@ -7,5 +7,6 @@
 namespace vantor {
 
 void ExportWorld(binding::Exports& lua);
+void ExportTweens(binding::Exports& lua);
 
 } // namespace vantor

@@ -1,5 +1,6 @@
-#include "base/Error.h"
 #include "network/aoi/AoiZone.h"
+
+#include "base/Error.h"
 
 #include <gmock/gmock.h>
 
@@ -40,7 +41,8 @@ struct Model {
 
     void OnObjectMoved(const Thing& object) {
         for (const auto& [key, watcher] : watchers) {
-            const bool inside = std::abs(object.x - watcher.x) < watcher.w && std::abs(object.y - watcher.y) < watcher.h;
+            const bool inside =
+                std::abs(object.x - watcher.x) < watcher.w && std::abs(object.y - watcher.y) < watcher.h;
             if ((object.mask & watcher.mask) && inside != watcher.view.contains(object.id))
                 Mark(key);
         }
@@ -51,7 +53,8 @@ struct Model {
         const int reach = std::max(watcher.w, watcher.h);
         for (const auto& [key, object] : objects) {
             const int dx = std::abs(object.x - watcher.x), dy = std::abs(object.y - watcher.y);
-            if ((object.mask & watcher.mask) && dx <= watcher.w && dy <= watcher.h && dx * dx + dy * dy <= reach * reach)
+            if ((object.mask & watcher.mask) && dx <= watcher.w && dy <= watcher.h &&
+                dx * dx + dy * dy <= reach * reach)
                 watcher.view.insert(object.id);
         }
     }

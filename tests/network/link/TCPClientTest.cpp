@@ -1,4 +1,5 @@
 #include "network/link/TCPClient.h"
+
 #include "support/LoopbackPeer.h"
 #include "support/TestEngine.h"
 
