@@ -35,6 +35,10 @@ std::shared_ptr<T> New(Args... args) {
     return std::make_shared<T>(std::forward<Args>(args)...);
 }
 
+/// The host function that Static would make, for a hand-written one to fall back on.
+template <auto... Functions>
+inline constexpr lua_CFunction kHostFunction = detail::MakeHostFunction<void, Functions...>();
+
 /// Adds members to the script class of T. Derived classes inherit them, also those added later.
 template <class T>
 class ClassBuilder {

@@ -1,13 +1,9 @@
 #pragma once
 
-#include "binding/Forward.h"
-
 namespace vantor {
 
-/// Tells the engine about every class that content may name.
-void AddAllStoredTypes();
-
-/// Exports every layer's classes into a new script state.
-void ExportAllClasses(binding::Exports& lua);
+/// Hands every layer's stored types to the engine and its exports to the script host, and provides the scene
+/// "default". Call it once the engine is up, before the first scene is loaded.
+void ConnectLayers();
 
 } // namespace vantor

@@ -1,5 +1,6 @@
 #include "script/ScriptExports.h"
 
+#include "script/HostExports.h"
 #include "script/engine/EngineExports.h"
 
 namespace vantor {
@@ -7,6 +8,8 @@ namespace vantor {
 void ExportScriptClasses(binding::Exports& lua) {
     ExportWorld(lua);
     ExportTweens(lua);
+
+    ExportScriptHost(lua);
 }
 
 } // namespace vantor

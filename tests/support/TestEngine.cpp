@@ -9,7 +9,7 @@ namespace vantor::test {
 
 TestEngine::TestEngine(engine::DisplayMode display, int width, int height)
     : mEngine({App.GetPath(), Save.GetPath(), display, width, height}) {
-    AddAllStoredTypes();
+    ConnectLayers();
 }
 
 void TestEngine::Step(int frames, float seconds) {

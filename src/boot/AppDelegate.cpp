@@ -1,0 +1,62 @@
+#include "boot/AppDelegate.h"
+
+#include "base/Log.h"
+#include "boot/states/InitialState.h"
+#include "boot/states/LoadingState.h"
+#include "boot/states/PlayingState.h"
+#include "boot/states/SplashState.h"
+#include "core/config/GameConfig.h"
+#include "core/config/UserRecord.h"
+#include "engine/world/Application.h"
+#include "engine/world/Screen.h"
+#include "script/ScriptManager.h"
+
+namespace vantor {
+
+void AppDelegate::Start() {
+    mIsStarted = true;
+    engine::Application::TargetFrameRate = 30;
+    Log::SetEnabled(GameConfig::GetClientConfigBool("LogEnable", false));
+
+    engine::Screen::NeverSleep = true;
+    InitGameState();
+    GameStateMachine::Instance().ChangeState(SplashState::IsWanted() ? GameStateID::Splash : GameStateID::Init);
+}
+
+void AppDelegate::InitGameState() {
+    GameStateMachine& machine = GameStateMachine::Instance();
+    machine.AddState(GameStateID::Splash, std::make_shared<SplashState>());
+    machine.AddState(GameStateID::Init, std::make_shared<InitialState>());
+    machine.AddState(GameStateID::Loading, std::make_shared<LoadingState>());
+    machine.AddState(GameStateID::Playing, std::make_shared<PlayingState>());
+}
+
+void AppDelegate::Update() {
+    GameStateMachine::Instance().Update();
+}
+
+void AppDelegate::Destroy() {
+    UserRecord::Instance().CloseDB();
+}
+
+void AppDelegate::OnPause(bool paused) {
+    ScriptManager::Instance().CallFunction("OnPause", paused);
+}
+
+void AppDelegate::OnFocus(bool focused) {
+    ScriptManager::Instance().CallFunction("OnFocus", focused);
+}
+
+void AppDelegate::OnQuit() {
+    ScriptManager::Instance().CallFunction("OnQuit");
+}
+
+void AppDelegate::OnAppMemory() {
+    ScriptManager::Instance().CallFunction("OnLowMemory");
+}
+
+bool AppDelegate::IsFirstEnterGame() const {
+    return UserRecord::Instance().GetInt("AppInstall", 0) == 0;
+}
+
+} // namespace vantor

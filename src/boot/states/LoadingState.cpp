@@ -1,0 +1,88 @@
+#include "boot/states/LoadingState.h"
+
+#include "base/Log.h"
+#include "engine/world/Application.h"
+#include "script/ScriptManager.h"
+
+namespace vantor {
+namespace {
+
+/// Nothing measures the loading of the scripts, so the bar fills over this many frames.
+constexpr int kScriptLoadFrames = 150;
+
+} // namespace
+
+void LoadingState::StateEnter() {
+    Log::Info("VantorClient LoadingState Enter!");
+    mLoadState = Step::Begin;
+    mResLoadCurNum = 0;
+    mResLoadAllNum = kScriptLoadFrames;
+    engine::Application::BackgroundLoadingPriority = engine::LoadingPriority::High;
+}
+
+// Any call into the scripts may enter this state anew, so each step moves on before it calls them.
+void LoadingState::StateUpdate() {
+    switch (mLoadState) {
+    case Step::Begin: return StartScripts();
+    case Step::LoadScripts: AwaitScripts(); break;
+    case Step::AskTotal: AskTotal(); break;
+    case Step::Preload: Preload(); break;
+    case Step::Done: return GameStateMachine::Instance().ChangeState(GameStateID::Playing);
+    }
+}
+
+void LoadingState::StateQuit() {
+    engine::Application::BackgroundLoadingPriority = engine::LoadingPriority::Low;
+}
+
+void LoadingState::StartScripts() {
+    mLoadState = Step::LoadScripts;
+    ScriptManager& scripts = ScriptManager::Instance();
+    scripts.Init();
+    scripts.SetLoadScriptTickCallback([this](int tick) { OnLoadProgress(tick); });
+    scripts.StartLoadScript();
+}
+
+void LoadingState::AwaitScripts() {
+    mResLoadCurNum += mResLoadCurNum < mResLoadAllNum;
+    if (!ScriptManager::Instance().IsLoadFinish())
+        return;
+    mResLoadCurNum = mResLoadAllNum;
+    mLoadState = Step::AskTotal;
+    ScriptManager::Instance().CallFunction("Init");
+}
+
+void LoadingState::AskTotal() {
+    mLoadState = Step::Preload;
+    mResLoadCurNum = 0;
+    const int total = AskCount("Preload");
+    if (mLoadState != Step::Preload)
+        return;
+    mResLoadAllNum = total;
+}
+
+void LoadingState::Preload() {
+    const int count = AskCount("UpdatePreload");
+    if (mLoadState != Step::Preload)
+        return;
+    mResLoadCurNum = count;
+    if (mResLoadCurNum >= mResLoadAllNum)
+        mLoadState = Step::Done;
+}
+
+void LoadingState::OnLoadProgress(int tick) {
+    if (tick > mResLoadAllNum)
+        mResLoadCurNum = tick;
+}
+
+float LoadingState::GetProgress() const {
+    return mResLoadAllNum == 0 ? 1 : Clamp01(static_cast<float>(mResLoadCurNum) / mResLoadAllNum);
+}
+
+int LoadingState::AskCount(std::string_view function) {
+    std::optional<double> count;
+    ScriptManager::Instance().CallFunctionFor(function, count);
+    return RoundToInt(count.value_or(0));
+}
+
+} // namespace vantor

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "core/GameStateMachine.h"
+
+#include <string_view>
+
+namespace vantor {
+
+/// Loads the scripts, lets them preload, and shows both on the loading bar. Entering it again reloads them.
+class LoadingState : public GameStateBase {
+public:
+    void StateEnter() override;
+    void StateUpdate() override;
+    void StateQuit() override;
+
+    /// From 0 to 1; full if there is nothing to load.
+    float GetProgress() const;
+
+private:
+    enum class Step { Begin, LoadScripts, AskTotal, Preload, Done };
+
+    void StartScripts();
+    void AwaitScripts();
+    void AskTotal();
+    void Preload();
+    void OnLoadProgress(int tick);
+    static int AskCount(std::string_view function);
+
+    Step mLoadState = Step::Begin;
+    int mResLoadCurNum = 0;
+    int mResLoadAllNum = 0;
+};
+
+} // namespace vantor

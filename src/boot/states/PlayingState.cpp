@@ -1,0 +1,28 @@
+#include "boot/states/PlayingState.h"
+
+#include "base/Log.h"
+#include "core/config/GameConfig.h"
+#include "engine/world/Application.h"
+#include "script/ScriptManager.h"
+
+namespace vantor {
+
+void PlayingState::StateEnter() {
+    GameStateMachine::Instance().isPlayState = true;
+    Log::Info("VantorClient PlayingState Enter!");
+    engine::Application::TargetFrameRate = GameConfig::GetClientConfigInt("FPS", 30);
+    ScriptManager::Instance().CallFunction("Start");
+    ScriptManager::Instance().StopGC();
+}
+
+void PlayingState::StateUpdate() {
+    ScriptManager::Instance().OnUpdate();
+}
+
+void PlayingState::StateLateUpdate() {
+    ScriptManager::Instance().OnLateUpdate();
+}
+
+void PlayingState::StateQuit() {}
+
+} // namespace vantor

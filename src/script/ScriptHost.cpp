@@ -1,0 +1,112 @@
+#include "script/ScriptHost.h"
+
+#include "base/Files.h"
+#include "base/Log.h"
+#include "base/Text.h"
+#include "core/io/FileUtils.h"
+
+namespace vantor {
+
+using binding::LuaFunction;
+
+void ScriptHost::OpenState(binding::LuaState::ModuleLoader loader) {
+    Close();
+    mLuaServer = binding::LuaState::Create();
+    mLuaServer->SetModuleLoader(std::move(loader));
+    mLuaServer->SetErrorHook([this](const std::string& message) { OnError(message); });
+}
+
+void ScriptHost::Close() {
+    if (const std::shared_ptr<binding::LuaState> old = std::exchange(mLuaServer, nullptr))
+        old->Retire();
+}
+
+void ScriptHost::OnLoadComplete() {
+    if (!mLuaServer)
+        return;
+    binding::LuaTable main;
+    mLuaServer->Protected([&](lua_State* lua) {
+        lua_getglobal(lua, "require");
+        lua_pushliteral(lua, "main");
+        lua_call(lua, 1, 1);
+        if (lua_istable(lua, 1))
+            main = binding::LuaTable(lua, 1);
+    });
+    if (!main)
+        return Log::Error("{}: Load main.lua Error!", mName);
+    mLuaUpdateFunc = main.Get<LuaFunction>("Update");
+    mLuaLateUpdateFunc = main.Get<LuaFunction>("LateUpdate");
+    mLuaGameObj = std::move(main);
+}
+
+void ScriptHost::OnUpdate() const {
+    mLuaUpdateFunc.Call();
+}
+
+void ScriptHost::OnLateUpdate() const {
+    mLuaLateUpdateFunc.Call();
+}
+
+LuaFunction ScriptHost::FindFunction(std::string_view name) const {
+    LuaFunction function = mLuaGameObj.Get<LuaFunction>(name);
+    if (!function && IsLoadFinish())
+        Log::Error("{} : Function {} Not Found!", mName, name);
+    return function;
+}
+
+void ScriptHost::OnError(const std::string& message) const {
+    Log::Warning("{}", message);
+    if (!IsLoadFinish())
+        return;
+    mLuaServer->Protected([&](lua_State* lua) {
+        // Raw, since games often make reading an unset global an error.
+        lua_pushglobaltable(lua);
+        lua_pushliteral(lua, "__G__TRACKBACK__");
+        if (lua_rawget(lua, 1) == LUA_TFUNCTION) {
+            binding::Push(lua, message);
+            lua_call(lua, 1, 0);
+        }
+    });
+}
+
+void ScriptHost::DoString(std::string_view source) {
+    if (!mLuaServer)
+        Init();
+    mLuaServer->DoString(source);
+}
+
+int ScriptHost::GetLuaErrorHandler() const {
+    return mLuaServer ? mLuaServer->GetErrorHandlerRef() : 0;
+}
+
+int ScriptHost::GetMemory() const {
+    return ControlCollector(LUA_GCCOUNT, 0);
+}
+
+int ScriptHost::RunGC(int step) const {
+    return ControlCollector(step == 0 ? LUA_GCCOLLECT : LUA_GCSTEP, step);
+}
+
+void ScriptHost::StopGC() const {
+    ControlCollector(LUA_GCSTOP, 0);
+}
+
+int ScriptHost::ControlCollector(int operation, int argument) const {
+    int answer = 0;
+    if (mLuaServer) // Protected, because collecting runs the scripts' finalisers.
+        mLuaServer->Protected([&](lua_State* lua) { answer = lua_gc(lua, operation, argument); });
+    return answer;
+}
+
+std::string ScriptHost::ToModulePath(std::string_view moduleName) {
+    return ReplaceAll(moduleName, ".", "/") + ".lua";
+}
+
+std::optional<Bytes> ScriptHost::ReadRawModule(const std::string& folder, const std::string& moduleName) {
+    // Such a name may load here and still be missing from the archives that players get.
+    if (moduleName != ToLower(moduleName))
+        Log::Warning("大写脚本名字:{}", moduleName);
+    return ReadFile(FileUtils::CombinePath(folder, ToModulePath(moduleName)));
+}
+
+} // namespace vantor

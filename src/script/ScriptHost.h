@@ -1,0 +1,82 @@
+#pragma once
+
+#include "binding/Calls.h"
+
+#include <string>
+
+namespace vantor {
+
+/// What the two script hosts share: one Lua state, the table that its module "main" returns, and calls into it.
+/// Every call is protected; a script error is logged and handed to the scripts' __G__TRACKBACK__.
+class ScriptHost {
+public:
+    bool IsLoadFinish() const { return static_cast<bool>(mLuaGameObj); }
+
+    /// The MainTable's "Update" and "LateUpdate" as they were when the scripts finished loading, if any.
+    void OnUpdate() const;
+    void OnLateUpdate() const;
+
+    /// Calls a MainTable function. False if the scripts are not loaded, or if there is no such function, which
+    /// is logged; true even if the function raises an error.
+    template <class... Args>
+    bool CallFunction(std::string_view name, Args&&... args) const {
+        const binding::LuaFunction function = FindFunction(name);
+        const bool found = static_cast<bool>(function);
+        function.Call(std::forward<Args>(args)...);
+        return found;
+    }
+
+    /// The same, with the function's first result; a default T if there is none.
+    template <class T, class... Args>
+    bool CallFunctionFor(std::string_view name, T& result, Args&&... args) const {
+        const binding::LuaFunction function = FindFunction(name);
+        const bool found = static_cast<bool>(function);
+        result = function.CallFor<T>(std::forward<Args>(args)...).value;
+        return found;
+    }
+
+    /// Sets a state up first if there is none.
+    void DoString(std::string_view source);
+
+    /// Null before Init. Do not keep it: a reload replaces it.
+    binding::LuaState* GetLuaState() const { return mLuaServer.get(); }
+    int GetLuaErrorHandler() const;
+
+    /// The script heap in kilobytes.
+    int GetMemory() const;
+    /// A full collection for 0, else one step of that size; 1 if the step finished a cycle.
+    int RunGC(int step) const;
+    void StopGC() const;
+
+    /// Makes a new, empty state in place of the current one.
+    virtual void Init() = 0;
+
+    /// Drops the state and the MainTable. The state closes once the calls that are running in it have returned.
+    void Close();
+
+protected:
+    /// `name` opens the host's log messages.
+    explicit ScriptHost(std::string_view name) : mName(name) {}
+    virtual ~ScriptHost() = default;
+
+    void OpenState(binding::LuaState::ModuleLoader loader);
+    /// Runs the module "main" and takes its table.
+    void OnLoadComplete();
+
+    /// The file or archive entry of a module: "ui.login" is "ui/login.lua".
+    static std::string ToModulePath(std::string_view moduleName);
+    static std::optional<Bytes> ReadRawModule(const std::string& folder, const std::string& moduleName);
+
+private:
+    binding::LuaFunction FindFunction(std::string_view name) const;
+    void OnError(const std::string& message) const;
+    int ControlCollector(int operation, int argument) const;
+
+    std::string_view mName;
+    std::shared_ptr<binding::LuaState> mLuaServer;
+    binding::LuaTable mLuaGameObj;
+    binding::LuaFunction mLuaUpdateFunc;
+    binding::LuaFunction mLuaLateUpdateFunc;
+};
+
+} // namespace vantor

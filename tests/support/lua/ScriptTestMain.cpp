@@ -1,0 +1,64 @@
+// Runs one *_test.lua file in a booted client; harness.lua says how to write one.
+
+#include "binding/Exports.h"
+#include "script/ScriptManager.h"
+#include "support/ProjectPaths.h"
+#include "support/TestClient.h"
+
+#include <cstdio>
+#include <fstream>
+
+namespace vantor::test {
+namespace {
+
+/// The fixture as scripts see it.
+struct Test {
+    static inline TestClient* sClient = nullptr;
+
+    static void Step(int frames, float seconds) { sClient->Step(frames, seconds); }
+    static bool StepUntil(const std::function<bool()>& done) { return sClient->StepUntil(done); }
+    static int CountLogged(std::string_view piece) { return sClient->Logged.Count(piece); }
+    static void ClearLog() { sClient->Logged.Clear(); }
+    /// Writes below the application data folder and returns the full path.
+    static std::string WriteFile(std::string_view path, ByteView content) {
+        return sClient->App.Write(path, AsText(content));
+    }
+};
+
+void ExportFixture(lua_State* lua) {
+    binding::Exports(lua)
+        .Class<Test>("Test")
+        .Static<&Test::Step>("Step")
+        .Static<&Test::StepUntil>("StepUntil")
+        .Static<&Test::CountLogged>("CountLogged")
+        .Static<&Test::ClearLog>("ClearLog")
+        .Static<&Test::WriteFile>("WriteFile")
+        .Static<&SourcePath>("SourcePath");
+}
+
+void RunFile(const std::string& path) {
+    std::string firstLine;
+    std::getline(std::ifstream(path), firstLine);
+    int width = 1334;
+    int height = 750;
+    const bool draws = std::sscanf(firstLine.c_str(), "-- display: %dx%d", &width, &height) == 2;
+
+    TestClient client(draws ? engine::DisplayMode::Offscreen : engine::DisplayMode::None, width, height);
+    Test::sClient = &client;
+    client.Boot();
+    ScriptManager::Instance().GetLuaState()->Protected([](lua_State* lua) { ExportFixture(lua); });
+    TestClient::Run(fmt::format("package.path = [[{0}/?.lua]] require('harness') dofile([[{1}]]) run_cases()",
+                                SourcePath("tests/support/lua"), path));
+}
+
+} // namespace
+} // namespace vantor::test
+
+int main(int count, char** values) try {
+    if (count != 2)
+        throw vantor::Error("usage: script_test_runner FILE_test.lua");
+    vantor::test::RunFile(values[1]);
+} catch (const std::exception& failure) {
+    fmt::print(stderr, "{}\n", failure.what());
+    return 1;
+}
