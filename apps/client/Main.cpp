@@ -27,7 +27,8 @@ void Describe(CLI::App& commandLine, Arguments& arguments) {
     commandLine.add_option("--app", arguments.engine.dataPath, "The application data folder")
         ->required()
         ->check(CLI::ExistingDirectory);
-    commandLine.add_option("--save", arguments.engine.savePath, "The writable data folder; made if missing")->required();
+    commandLine.add_option("--save", arguments.engine.savePath, "The writable data folder; made if missing")
+        ->required();
     commandLine.add_option("--scene", arguments.scene, "The first scene")->capture_default_str();
     commandLine.add_option("--size", arguments.size, "Width and height in pixels")->capture_default_str();
     commandLine.add_option("--display", arguments.display, "Where to draw; a window if there is a display")

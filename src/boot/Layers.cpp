@@ -21,8 +21,13 @@ namespace vantor {
 namespace {
 
 constexpr void (*kStoredTypes[])(engine::StoredTypes&) = {
-    engine::Engine::AddStoredTypes, AddResourceTypes, AddRenderingTypes, AddUITypes,
-    AddSceneTypes,                  AddFacadeTypes,   AddBootTypes,
+    engine::Engine::AddStoredTypes,
+    AddResourceTypes,
+    AddRenderingTypes,
+    AddUITypes,
+    AddSceneTypes,
+    AddFacadeTypes,
+    AddBootTypes,
 };
 
 // The script layer comes first: it holds the engine's classes, which the others derive from and extend.

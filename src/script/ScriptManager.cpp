@@ -3,8 +3,8 @@
 #include "base/Log.h"
 #include "base/Text.h"
 #include "binding/Exports.h"
-#include "core/io/FileUtils.h"
 #include "core/config/GameConfig.h"
+#include "core/io/FileUtils.h"
 #include "engine/world/Application.h"
 
 namespace vantor {

@@ -26,6 +26,9 @@ struct Seconds {
 class [[nodiscard]] Routine {
 public:
     struct promise_type {
+        // Without a constructor this is an aggregate, which g++ would fill from the routine's own arguments.
+        promise_type() {}
+
         Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
         std::suspend_always initial_suspend() { return {}; }
         std::suspend_always final_suspend() noexcept { return {}; }
