@@ -1,0 +1,106 @@
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/SphereCollider.h"
+#include "support/TestEngine.h"
+
+#include <gtest/gtest.h>
+
+#include <cfloat>
+
+namespace vantor::engine {
+namespace {
+
+constexpr float kMiss = -9999;
+
+struct PhysicsTest : testing::Test, test::TestEngine {
+    template <class T>
+    static T& Place(const Vec3& position, int layer = 0) {
+        SceneObject& object = SceneObject::Create("collider");
+        object.SetLayer(layer);
+        object.GetTransform().SetPosition(position);
+        return object.AddComponent<T>();
+    }
+
+    static float HeightAt(float x, float z, LayerMask layers = kAllLayers) {
+        const auto hit = Physics::Raycast({{x, 1000, z}, -kUp}, 1500, layers);
+        return hit ? hit->point.y : kMiss;
+    }
+};
+
+TEST_F(PhysicsTest, FindsTheNearestHitOnTheAskedLayers) {
+    Place<BoxCollider>({0, 1, 0}, 3);
+    auto& top = Place<SphereCollider>({0, 9, 0}, 4);
+    Place<BoxCollider>({0, 5, 0}, 3);
+    Place<BoxCollider>({0, 1200, 0});
+    Place<BoxCollider>({0, -600, 0});
+
+    EXPECT_NEAR(HeightAt(0, 0), 9.5f, 1e-5f);
+    EXPECT_NEAR(HeightAt(0, 0, MaskOf(3)), 5.5f, 1e-5f);
+    EXPECT_EQ(HeightAt(0, 0, MaskOf(0)), kMiss);
+    EXPECT_NEAR(HeightAt(0.5f, 0.5f), 5.5f, 1e-5f) << "along the boxes' edge, past the sphere";
+
+    std::vector<RaycastHit> hits;
+    Physics::RaycastAll({{0, 20, 0}, {0, -7, 0}}, INFINITY, kAllLayers, hits);
+    ASSERT_EQ(hits.size(), 4u);
+    EXPECT_EQ(hits[0].collider.Get(), &top);
+    EXPECT_NEAR(hits[1].distance, 14.5f, 1e-5f);
+    EXPECT_EQ(hits[1].normal, kUp);
+    EXPECT_NEAR(hits[3].distance, 619.5f, 1e-3f);
+}
+
+TEST_F(PhysicsTest, SeesEveryChangeWithoutAFrameInBetween) {
+    auto& box = Place<BoxCollider>({});
+    Transform& parent = SceneObject::Create("parent").GetTransform();
+    EXPECT_EQ(HeightAt(0, 0), 0.5f);
+
+    box.GetTransform().SetParent(&parent);
+    for (const float x : {0.1f, 10.0f, 20.0f}) {
+        parent.SetPosition({x, x, 0});
+        EXPECT_NEAR(HeightAt(x, 0), x + 0.5f, 1e-5f);
+    }
+    EXPECT_EQ(HeightAt(0, 0), kMiss);
+
+    box.SetSize({100, -4, 1});
+    EXPECT_NEAR(HeightAt(0, 0), 22, 1e-4f);
+    box.SetEnabled(false);
+    EXPECT_EQ(HeightAt(0, 0), kMiss);
+    parent.SetPosition({});
+    box.SetEnabled(true);
+    EXPECT_NEAR(HeightAt(0, 0), 2, 1e-4f);
+
+    parent.SetPosition(kUp);
+    DestroyNow(box);
+    Step();
+    EXPECT_EQ(HeightAt(0, 0), kMiss);
+}
+
+TEST_F(PhysicsTest, ShapesFollowRotationAndScale) {
+    Transform& box = Place<BoxCollider>({}).GetTransform();
+    box.SetLocalScale({10, 0, 2});
+    box.SetEulerAngles({0, 0, 45});
+    const auto slope = Physics::Raycast({{2, 50, 0}, -kUp}, 100);
+    ASSERT_TRUE(slope);
+    EXPECT_NEAR(slope->point.y, 2, 1e-3f);
+    EXPECT_NEAR(glm::dot(slope->normal, Normalized({-1, 1, 0})), 1, 1e-4f);
+
+    auto& sphere = Place<SphereCollider>({50, 0, 0});
+    sphere.SetCenter({0, 2, 0});
+    sphere.SetRadius(2);
+    sphere.GetTransform().SetLocalScale({1, 1, 2.5f});
+    EXPECT_NEAR(HeightAt(53, 0), 2 + 4, 1e-4f);
+    EXPECT_FALSE(Physics::Raycast({{50, 2, 0}, kUp}, 100)) << "from inside";
+}
+
+TEST_F(PhysicsTest, AbsurdCollidersDoNotHideTheOthers) {
+    for (int i = 0; i < 300; ++i)
+        Place<BoxCollider>({i, i, 0});
+    for (const float extreme : {0.0f, FLT_MAX, NAN}) {
+        Place<BoxCollider>({0, -5, 0}).GetTransform().SetLocalScale(Vec3(extreme));
+        Place<SphereCollider>({0, -5, 0}).SetRadius(extreme);
+        EXPECT_FALSE(Physics::Raycast({{0, 9, 9}, Vec3(extreme)}, extreme));
+    }
+    for (int i = 0; i < 300; ++i)
+        ASSERT_NEAR(HeightAt(i, 0), i + 0.5f, 1e-3f);
+}
+
+} // namespace
+} // namespace vantor::engine
