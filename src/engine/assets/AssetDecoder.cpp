@@ -1,6 +1,7 @@
 #include "engine/assets/AssetDecoder.h"
 
 #include "engine/assets/TextAsset.h"
+#include "engine/audio/AudioClip.h"
 
 namespace vantor::engine {
 namespace {
@@ -20,6 +21,7 @@ constexpr Format kFormats[] = {
     // Fonts
 
     // Sound
+    {".wav", AudioClip::Decode},
 };
 
 } // namespace

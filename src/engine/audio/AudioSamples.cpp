@@ -1,0 +1,48 @@
+#include "engine/audio/AudioSamples.h"
+
+#include "base/Error.h"
+#include "base/ScopeExit.h"
+
+#include <SDL_audio.h>
+
+#include <algorithm>
+#include <cstring>
+
+namespace vantor::engine {
+
+AudioSamples AudioSamples::DecodeWav(ByteView file) {
+    constexpr std::size_t kLargestFile = 256 << 20;
+    constexpr int kHighestRate = 384'000;
+    if (file.empty() || file.size() > kLargestFile)
+        throw Error("a sound file cannot be {} bytes long", file.size());
+
+    SDL_AudioSpec format{};
+    Uint8* data = nullptr;
+    Uint32 size = 0;
+    if (!SDL_LoadWAV_RW(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())), 1, &format, &data, &size))
+        throw Error("not a WAVE file: {}", SDL_GetError());
+    const ScopeExit release([&] { SDL_FreeWAV(data); });
+    if (format.freq <= 0 || format.freq > kHighestRate || size > kLargestFile)
+        throw Error("a sound of {} bytes at {} frames a second cannot be played", size, format.freq);
+
+    AudioSamples samples{format.freq, std::min<int>(format.channels, 2)};
+    SDL_AudioCVT conversion;
+    if (SDL_BuildAudioCVT(&conversion, format.format, format.channels, format.freq, AUDIO_S16SYS,
+                          static_cast<Uint8>(samples.channels), format.freq) < 0)
+        throw Error("unsupported sound format: {}", SDL_GetError());
+    if (size == 0)
+        return samples;
+
+    // SDL converts in place, and needs room for the largest of its steps.
+    samples.values.resize((std::size_t{size} * conversion.len_mult + 1) / sizeof(std::int16_t));
+    std::memcpy(samples.values.data(), data, size);
+    conversion.buf = reinterpret_cast<Uint8*>(samples.values.data());
+    conversion.len = static_cast<int>(size);
+    if (SDL_ConvertAudio(&conversion) < 0)
+        throw Error("the sound cannot be converted: {}", SDL_GetError());
+    samples.values.resize(conversion.len_cvt / sizeof(std::int16_t));
+    samples.values.shrink_to_fit();
+    return samples;
+}
+
+} // namespace vantor::engine

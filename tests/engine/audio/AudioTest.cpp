@@ -1,0 +1,123 @@
+#include "base/Error.h"
+#include "engine/audio/AudioListener.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/Mixer.h"
+#include "engine/world/SceneObject.h"
+#include "support/TestEngine.h"
+#include "support/TestSounds.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+
+namespace vantor::engine {
+namespace {
+
+struct AudioTest : testing::Test, test::TestEngine {
+    AudioTest() { Source.SetClip(&Clip); }
+
+    /// Lets time pass for the game and the mixer alike, and returns the last levels heard, in hundredths.
+    glm::ivec2 Hear(float seconds) {
+        Step(1, seconds);
+        std::vector<float> frames(2 * RoundToInt(seconds * AudioOutput::kRate));
+        Mixer::Get().Mix(frames);
+        return {RoundToInt(frames.end()[-2] * 100), RoundToInt(frames.back() * 100)};
+    }
+
+    AudioClip& Clip = *Cast<AudioClip>(&FindDecoder(".wav")(ToBytes(test::MakeWav(1)))());
+    AudioSource& Source = SceneObject::Create("source").AddComponent<AudioSource>();
+};
+
+TEST_F(AudioTest, PlaysAfterItsDelayAndRepeatsUntilTheLoopIsLifted) {
+    EXPECT_EQ(Clip.GetLength(), 1);
+    Source.SetLoop(true);
+    Source.PlayDelayed(0.5f);
+    EXPECT_EQ(Hear(0.4f), glm::ivec2(0));
+    EXPECT_EQ(Hear(0.2f), glm::ivec2(50));
+    Source.SetVolume(0.5f);
+    EXPECT_EQ(Hear(2), glm::ivec2(25));
+    EXPECT_NEAR(Source.GetTime(), 0.1f, 1e-4f);
+
+    Source.SetLoop(false);
+    EXPECT_EQ(Hear(0.8f), glm::ivec2(25));
+    EXPECT_TRUE(Source.IsPlaying());
+    EXPECT_EQ(Hear(0.2f), glm::ivec2(0));
+    EXPECT_FALSE(Source.IsPlaying());
+    Source.SetLoop(true);
+    EXPECT_EQ(Hear(0.2f), glm::ivec2(0));
+}
+
+TEST_F(AudioTest, FallsSilentWithItsObjectOrItsSamples) {
+    Source.PlayOnEnable = true;
+    Source.Play();
+    Source.GetSceneObject().SetActive(false);
+    EXPECT_EQ(Hear(0.1f).x, 0);
+    Source.GetSceneObject().SetActive(true);
+    EXPECT_EQ(Hear(0.1f).x, 50);
+
+    Clip.UnloadSamples();
+    EXPECT_EQ(Hear(0.1f).x, 0);
+    Source.Play();
+    EXPECT_FALSE(Source.IsPlaying());
+}
+
+TEST_F(AudioTest, ASpatialSourceIsHeardFromTheListener) {
+    Source.SetSpatial(true);
+    Source.FullVolumeDistance = 10;
+    Source.SilentDistance = 30;
+    Source.GetTransform().SetPosition({20, 0, 0});
+    Source.Play();
+    EXPECT_EQ(Hear(0.1f), glm::ivec2(0));
+
+    Transform& ears = SceneObject::Create("ears").AddComponent<AudioListener>().GetTransform();
+    EXPECT_EQ(Hear(0.1f), glm::ivec2(5, 25));
+    ears.SetPosition({20, 0, -5});
+    EXPECT_EQ(Hear(0.1f), glm::ivec2(50));
+}
+
+TEST_F(AudioTest, TheSystemsOutputPullsTheMix) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    std::atomic<bool> heard = false;
+    Mixer::Get().Start([&](AudioOutput::Feed feed) {
+        return OpenSystemAudio([&heard, feed](std::span<float> frames) {
+            feed(frames);
+            heard = heard || frames[0] > 0.4f;
+        });
+    });
+    Source.SetLoop(true);
+    Source.Play();
+    EXPECT_TRUE(StepUntil([&] { return heard.load(); }));
+    Mixer::Get().Stop();
+}
+
+TEST_F(AudioTest, WithoutADeviceSoundsStillRunTheirCourse) {
+    setenv("SDL_AUDIODRIVER", "absent", 1);
+    Mixer::Get().Start(OpenSystemAudio);
+    Source.Play();
+    Source.Play();
+    EXPECT_EQ(Logged.Count("Playing without sound"), 1);
+    EXPECT_TRUE(Source.IsPlaying());
+    Step(51);
+    EXPECT_FALSE(Source.IsPlaying());
+}
+
+TEST(WavTest, ADamagedHeaderIsRefusedOrStillPlayable) {
+    EXPECT_THROW(AudioSamples::DecodeWav({}), Error);
+    EXPECT_THROW(AudioSamples::DecodeWav(AsBytes("not a sound at all")), Error);
+    for (std::size_t at = 0; at < 44; ++at)
+        for (const char value : {'\0', '\3', '\xFF'}) {
+            std::string file = test::MakeWav(0.01f);
+            file[at] = value;
+            try {
+                Sound sound;
+                sound.Play(std::make_shared<AudioSamples>(AudioSamples::DecodeWav(AsBytes(file))));
+                std::vector<float> frames(2048);
+                Mixer::Get().Mix(frames);
+                EXPECT_TRUE(std::isfinite(sound.GetTime()));
+            } catch (const Error&) {
+            }
+        }
+}
+
+} // namespace
+} // namespace vantor::engine
