@@ -1,0 +1,34 @@
+#pragma once
+
+#include <span>
+#include <string>
+
+namespace vantor::engine {
+
+class FieldVisitor;
+class SceneObject;
+
+/// A moment of a clip that the animated object is told about.
+struct AnimationEvent {
+    /// Seconds into the clip; a time outside it counts as its nearer end.
+    float time = 0;
+    std::string function;
+    std::string stringParameter;
+
+    void ListFields(FieldVisitor& fields);
+};
+
+/// A component that hears the events of the clips played on its object, and picks its own by their function.
+class AnimationEventReceiver {
+public:
+    /// Tells every receiver on the object, for as long as the object lives.
+    static void Send(std::span<const AnimationEvent> events, const SceneObject& object);
+
+protected:
+    virtual ~AnimationEventReceiver() = default;
+
+private:
+    virtual void ReceiveAnimationEvent(const AnimationEvent& event) = 0;
+};
+
+} // namespace vantor::engine
