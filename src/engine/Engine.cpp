@@ -1,7 +1,18 @@
 #include "engine/Engine.h"
 
+#include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorOverrideController.h"
+#include "engine/animation/LookAtConstraint.h"
+#include "engine/animation/SpringBone.h"
+#include "engine/animation/TimelineDirector.h"
+#include "engine/audio/AudioListener.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/Mixer.h"
 #include "engine/input/GestureRecognizer.h"
 #include "engine/input/Input.h"
+#include "engine/navigation/NavMesh.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/SphereCollider.h"
 #include "engine/tween/TweenRunner.h"
 #include "engine/web/WebThread.h"
 #include "engine/world/Application.h"
@@ -35,11 +46,15 @@ double AwaitNextFrame(double frameStart) {
 Engine::Engine(const EngineOptions& options) {
     Application::SetFolders(options.dataPath, options.savePath);
     Screen::SetSize(options.width, options.height);
+    if (options.display == DisplayMode::Window)
+        Mixer::Get().Start(OpenSystemAudio);
 }
 
 Engine::~Engine() {
     World::SendQuit();
     World::Clear();
+    Mixer::Get().Stop();
+    NavMesh::RemoveAllNavMeshData();
     TweenRunner::Get().Clear();
     Input::Reset();
     WebThread::Get().Stop();
@@ -48,6 +63,11 @@ Engine::~Engine() {
 void Engine::AddStoredTypes(StoredTypes& types) {
     types.Add<Transform>();
     types.Add<GestureRecognizer>();
+    types.Add<BoxCollider, SphereCollider>();
+    types.Add<NavMeshData>();
+    types.Add<AudioListener, AudioSource>();
+    types.Add<AnimationClip, Animator, AnimatorController, AnimatorOverrideController, LookAtConstraint, SpringBone,
+              SpringBoneCollider, Timeline, TimelineDirector>();
 }
 
 void Engine::RunFrame(float seconds) {
@@ -60,6 +80,7 @@ void Engine::RunFrame(float seconds) {
 
     Scheduler::Get().Update();
     TweenRunner::Get().Update();
+    AnimationDriver::RunAll();
 
     World::Run(Phase::LateUpdate);
 

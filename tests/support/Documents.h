@@ -18,7 +18,9 @@ public:
     void Add(const std::string& name, engine::Object& asset) { mObjects[name] = asset; }
 
     /// Reads an object template and puts a copy into the scene.
-    engine::SceneObject& Spawn(std::string_view json) { return engine::Instantiate(Add<engine::SceneObject>("object", json)); }
+    engine::SceneObject& Spawn(std::string_view json) {
+        return engine::Instantiate(Add<engine::SceneObject>("object", json));
+    }
 
 private:
     engine::Object& Read(const std::string& name, std::string_view json);

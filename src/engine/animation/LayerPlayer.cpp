@@ -46,8 +46,9 @@ const StateGraph::Transition* LayerPlayer::FindDueTransition(const Source& sourc
                                                              std::span<const int> parameters) const {
     const auto isDue = [&](const StateGraph::Transition& transition) {
         return std::abs(GetPasses(source)) >= transition.exitTime &&
-               std::all_of(transition.conditions.begin(), transition.conditions.end(),
-                           [&](const auto& condition) { return condition.IsMetBy(parameters[condition.parameterIndex]); });
+               std::all_of(transition.conditions.begin(), transition.conditions.end(), [&](const auto& condition) {
+                   return condition.IsMetBy(parameters[condition.parameterIndex]);
+               });
     };
     for (const StateGraph::Transition& transition : source.layer.anyStateTransitions)
         if (transition.stateIndex != GetState() && isDue(transition))

@@ -44,7 +44,9 @@ private:
         bool started = false;
     };
 
-    float GetWeight(std::size_t index) const { return index + 1 == mCount ? mFade : mPlaying[index].share * (1 - mFade); }
+    float GetWeight(std::size_t index) const {
+        return index + 1 == mCount ? mFade : mPlaying[index].share * (1 - mFade);
+    }
     const StateGraph::Transition* FindDueTransition(const Source& source, std::span<const int> parameters) const;
 
     /// The current state comes last. When fades interrupt one another beyond this, the faintest state is dropped.

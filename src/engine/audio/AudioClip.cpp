@@ -5,7 +5,9 @@
 namespace vantor::engine {
 
 AssetMaker AudioClip::Decode(Bytes content) {
-    return [samples = AudioSamples::DecodeWav(content)]() mutable -> Asset& { return Create<AudioClip>(std::move(samples)); };
+    return [samples = AudioSamples::DecodeWav(content)]() mutable -> Asset& {
+        return Create<AudioClip>(std::move(samples));
+    };
 }
 
 void AudioClip::UnloadSamples() {

@@ -65,8 +65,9 @@ void AudioSource::UpdateGains() {
 
     const Vec3 offset = GetTransform().GetPosition() - listener->GetTransform().GetPosition();
     const float distance = glm::length(offset);
-    const float nearness =
-        distance <= FullVolumeDistance ? 1 : Clamp01((SilentDistance - distance) / (SilentDistance - FullVolumeDistance));
+    const float nearness = distance <= FullVolumeDistance
+                               ? 1
+                               : Clamp01((SilentDistance - distance) / (SilentDistance - FullVolumeDistance));
     // The far ear keeps a little, as it does in a room.
     const float pan = 0.8f * glm::dot(Normalized(offset), listener->GetTransform().GetRight());
     mSound.SetGains(Vec2(Clamp01(1 - pan), Clamp01(1 + pan)) * mVolume * nearness);
