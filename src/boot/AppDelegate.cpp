@@ -9,6 +9,7 @@
 #include "core/config/UserRecord.h"
 #include "engine/world/Application.h"
 #include "engine/world/Screen.h"
+#include "network/NetManager.h"
 #include "script/ScriptManager.h"
 
 namespace vantor {
@@ -36,6 +37,7 @@ void AppDelegate::Update() {
 }
 
 void AppDelegate::Destroy() {
+    NetManager::Instance().Stop();
     UserRecord::Instance().CloseDB();
 }
 

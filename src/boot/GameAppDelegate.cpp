@@ -1,6 +1,7 @@
 #include "boot/GameAppDelegate.h"
 
 #include "engine/world/Application.h"
+#include "network/NetManager.h"
 #include "script/GameScriptManager.h"
 
 namespace vantor {
@@ -14,6 +15,7 @@ void GameAppDelegate::Start() {
 void GameAppDelegate::Update() {}
 
 void GameAppDelegate::Destroy() {
+    NetManager::Instance().Stop();
     GameScriptManager::Instance().Close();
 }
 

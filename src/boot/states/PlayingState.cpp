@@ -3,6 +3,7 @@
 #include "base/Log.h"
 #include "core/config/GameConfig.h"
 #include "engine/world/Application.h"
+#include "network/NetManager.h"
 #include "script/ScriptManager.h"
 
 namespace vantor {
@@ -11,6 +12,7 @@ void PlayingState::StateEnter() {
     GameStateMachine::Instance().isPlayState = true;
     Log::Info("VantorClient PlayingState Enter!");
     engine::Application::TargetFrameRate = GameConfig::GetClientConfigInt("FPS", 30);
+    NetManager::Instance().Start();
     ScriptManager::Instance().CallFunction("Start");
     ScriptManager::Instance().StopGC();
 }
@@ -23,6 +25,8 @@ void PlayingState::StateLateUpdate() {
     ScriptManager::Instance().OnLateUpdate();
 }
 
-void PlayingState::StateQuit() {}
+void PlayingState::StateQuit() {
+    NetManager::Instance().Stop();
+}
 
 } // namespace vantor

@@ -1,4 +1,5 @@
 #include "serve/GameServer.h"
+
 #include "support/LoopbackPeer.h"
 
 #include <gtest/gtest.h>
@@ -24,7 +25,8 @@ TEST(GameServerTest, EchoesToEachClientDropsABrokenOneAndStopsWithClientsConnect
     broken.Send(Bytes{1, 0, 0, 0});
     EXPECT_EQ(Receive(broken, 1), "");
 
-    const std::string frames = test::LoopbackPeer::Frame(7, "") + test::LoopbackPeer::Frame(766, std::string(4092, 'x'));
+    const std::string frames =
+        test::LoopbackPeer::Frame(7, "") + test::LoopbackPeer::Frame(766, std::string(4092, 'x'));
     sound.Send(AsBytes(frames));
     EXPECT_EQ(Receive(sound, frames.size()), frames);
 
