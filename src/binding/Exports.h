@@ -75,6 +75,11 @@ public:
         return AddField(name, {Shielded<detail::GetField<T, Member>>, nullptr, std::is_pointer_v<decltype(Member)>});
     }
 
+    template <auto Member>
+    ClassBuilder& WriteOnlyField(std::string_view name) {
+        return AddField(name, {nullptr, Shielded<detail::SetField<T, Member>>, std::is_pointer_v<decltype(Member)>});
+    }
+
     /// A field behind a getter and a setter, as for Method. Either may be nullptr.
     template <auto Getter, auto Setter = nullptr>
     ClassBuilder& Property(std::string_view name) {

@@ -7,6 +7,7 @@ namespace vantor {
 
 void ExportScriptClasses(binding::Exports& lua) {
     ExportWorld(lua);
+    ExportInput(lua);
     ExportTweens(lua);
 
     ExportScriptHost(lua);

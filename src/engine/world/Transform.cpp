@@ -184,6 +184,7 @@ void Transform::SetSiblingIndex(int index) {
     std::vector<Transform*>& siblings = mParent->mChildren;
     siblings.erase(siblings.begin() + GetSiblingIndex());
     siblings.insert(siblings.begin() + Clamp(index, 0, mParent->GetChildCount()), this);
+    MarkStale(); // Tells the watchers below, for whom the order of drawing has changed.
     mParent->GetSceneObject().Notify(&Component::OnChildrenChanged);
 }
 

@@ -7,6 +7,7 @@
 namespace vantor {
 
 void ExportWorld(binding::Exports& lua);
+void ExportInput(binding::Exports& lua);
 void ExportTweens(binding::Exports& lua);
 
 } // namespace vantor

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "binding/Exports.h"
+#include "engine/world/Event.h"
+
+namespace vantor {
+namespace detail {
+
+// A script's listener is known by its function.
+
+template <class Event>
+int AddScriptListener(lua_State* lua) {
+    binding::Read<Event>(lua, 1).AddListener(binding::Read<typename Event::Listener>(lua, 2), lua_topointer(lua, 2));
+    return 0;
+}
+
+template <class Event>
+int RemoveScriptListener(lua_State* lua) {
+    Event& event = binding::Read<Event>(lua, 1);
+    if (lua_isfunction(lua, 2))
+        event.RemoveListener(lua_topointer(lua, 2));
+    return 0;
+}
+
+} // namespace detail
+
+/// Exports an engine::Event, or a class derived from one, that is shared with scripts through a shared_ptr.
+template <class Event>
+void ExportEvent(binding::Exports& lua, std::string name) {
+    lua.Class<Event>(std::move(name))
+        .template Constructor<&binding::New<Event>>()
+        .template Method<&detail::AddScriptListener<Event>>("AddListener")
+        .template Method<&detail::RemoveScriptListener<Event>>("RemoveListener")
+        .template Method<&Event::RemoveAllListeners>("RemoveAllListeners");
+}
+
+} // namespace vantor
