@@ -65,13 +65,14 @@ void TCPClient::Send(const TCPPack& pack) {
 void TCPClient::OnError(const std::exception& failure, TCPEvent code) {
     const std::string_view state = code == TCPEvent::NET_CONNECT_FAIL ? "NET_CONNECT_FAIL" : "NET_SEND_FAIL";
     Log::Warning("=============> Socket Exception : {} , {}", failure.what(), state);
-    mRecvQueue.push({code});
-
     const auto* socketError = dynamic_cast<const SocketError*>(&failure);
-    if (!socketError)
-        return Log::Warning("TCP state = {} , message = {}", state, failure.what());
-    const int number = socketError->GetNumber();
-    Log::Warning("TCP state = {} , code = {} , message = {}", state, number, failure.what());
+    const int number = socketError ? socketError->GetNumber() : 0;
+    if (socketError)
+        Log::Warning("TCP state = {} , code = {} , message = {}", state, number, failure.what());
+    else
+        Log::Warning("TCP state = {} , message = {}", state, failure.what());
+
+    mRecvQueue.push({code});
     if (number == SocketError::kConnectionAborted || number == SocketError::kShutDown)
         mRecvQueue.push({code}); // Scripts are told twice of a link that is gone for good.
 }
