@@ -29,6 +29,9 @@ public:
     static bool IsQuitting() { return sQuitting; }
     static int GetExitCode() { return sExitCode; }
 
+    /// An editing tool that hosts the engine clears this, so that components preview rather than play.
+    static inline bool IsPlaying = true;
+
     /// Frames per second that the loop keeps to; 0 or less is unlimited.
     static inline int TargetFrameRate = 60;
 

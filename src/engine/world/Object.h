@@ -132,6 +132,14 @@ T& Create(Args&&... args) {
     return static_cast<T&>(detail::Adopt(std::make_unique<T>(std::forward<Args>(args)...), ClassOf<T>()));
 }
 
+/// The same for an asset that is its maker's own tool, and that its maker destroys.
+template <std::derived_from<Asset> T, class... Args>
+T& CreateHidden(Args&&... args) {
+    T& asset = Create<T>(std::forward<Args>(args)...);
+    asset.SetHidden(true);
+    return asset;
+}
+
 /// Destroys the object at the end of the frame in which `delay` seconds have passed. A scene object takes its
 /// components and descendants with it. A transform only goes with its object: asking logs a warning.
 void Destroy(Object& object, float delay = 0);

@@ -182,6 +182,7 @@ void SceneObject::ListFields(FieldVisitor& fields) {
     fields("active", mActive);
     fields("layer", mLayer);
     fields("tag", mTag);
+    fields("static", mStatic);
 }
 
 void SceneObject::OnFieldsSet() {

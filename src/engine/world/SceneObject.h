@@ -48,6 +48,10 @@ public:
     const std::string& GetTag() const { return mTag; }
     void SetTag(std::string tag) { mTag = std::move(tag); }
 
+    /// The content's promise that the object never moves.
+    bool IsStatic() const { return mStatic; }
+    void SetStatic(bool isStatic) { mStatic = isStatic; }
+
     /// Spares this object, while it is a root, when another scene is loaded.
     void KeepAcrossScenes() { mKeptAcrossScenes = true; }
     bool IsKeptAcrossScenes() const { return mKeptAcrossScenes || IsHidden(); }
@@ -163,6 +167,7 @@ private:
     Stage mStage = Stage::Building;
     bool mActive = true;
     bool mActiveInHierarchy = false;
+    bool mStatic = false;
     bool mKeptAcrossScenes = false;
     bool mTransformWatched = false;
 };
