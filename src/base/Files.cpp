@@ -81,6 +81,20 @@ bool FileExists(const std::string& path) {
     return std::filesystem::is_regular_file(path, ignored);
 }
 
+std::vector<std::string> ListFiles(const std::string& folder, Depth depth) {
+    std::vector<std::string> files;
+    std::error_code failure;
+    std::filesystem::recursive_directory_iterator at(folder, failure);
+    for (; !failure && at != end(at); at.increment(failure)) {
+        if (depth == Depth::TopOnly)
+            at.disable_recursion_pending();
+        if (FileExists(at->path()))
+            files.push_back(at->path().lexically_relative(folder));
+    }
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
 bool IsContainedPath(std::string_view relativePath) {
     const std::string path = ReplaceAll(relativePath, "\\", "/");
     if (path.empty() || path.front() == '/' || path.find('\0') != std::string::npos)

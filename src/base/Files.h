@@ -17,6 +17,11 @@ void WriteFile(const std::string& path, ByteView content);
 
 bool FileExists(const std::string& path);
 
+enum class Depth { TopOnly, All };
+
+/// The regular files in a folder, as sorted paths relative to it. None if the folder cannot be read.
+std::vector<std::string> ListFiles(const std::string& folder, Depth depth);
+
 /// Whether a path from outside stays below the folder it is joined to: not empty, not absolute, and with no
 /// ".." step or NUL. Backslashes count as separators.
 bool IsContainedPath(std::string_view relativePath);

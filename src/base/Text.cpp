@@ -31,6 +31,19 @@ std::vector<std::string_view> Split(std::string_view text, char separator) {
     return pieces;
 }
 
+std::vector<std::string_view> SplitLines(std::string_view text) {
+    std::vector<std::string_view> lines = Split(SkipByteOrderMark(text), '\n');
+    for (std::string_view& line : lines)
+        line.remove_suffix(line.ends_with('\r') ? 1 : 0);
+    std::erase(lines, "");
+    return lines;
+}
+
+std::string_view SkipByteOrderMark(std::string_view text) {
+    constexpr std::string_view kMark = "\xEF\xBB\xBF";
+    return text.substr(text.starts_with(kMark) ? kMark.size() : 0);
+}
+
 std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to) {
     std::string result;
     for (std::size_t at; !from.empty() && (at = text.find(from)) != std::string_view::npos;) {

@@ -14,6 +14,11 @@ std::string_view Trim(std::string_view text);
 /// The pieces between separators, empty ones included. They point into `text`.
 std::vector<std::string_view> Split(std::string_view text, char separator);
 
+/// The lines that are not empty, without their LF or CR LF and without a byte order mark.
+std::vector<std::string_view> SplitLines(std::string_view text);
+
+std::string_view SkipByteOrderMark(std::string_view text);
+
 std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to);
 
 /// Letter case is that of ASCII; other characters stay as they are.

@@ -3,6 +3,7 @@
 #include "base/Log.h"
 #include "base/ScopeExit.h"
 #include "binding/BytesClass.h"
+#include "base/Text.h"
 #include "binding/ClassTable.h"
 #include "binding/Stack.h"
 
@@ -22,8 +23,7 @@ int AddTraceback(lua_State* lua) {
 }
 
 void LoadChunk(lua_State* lua, std::string_view source, const std::string& name) {
-    if (constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF"; source.starts_with(kByteOrderMark))
-        source.remove_prefix(kByteOrderMark.size());
+    source = SkipByteOrderMark(source);
     if (luaL_loadbuffer(lua, source.data(), source.size(), ("@" + name).c_str()) != LUA_OK)
         lua_error(lua);
 }

@@ -17,6 +17,8 @@ public:
     }
     static T& GetInstance() { return Instance(); }
 
+    static bool HasInstance() { return sInstance != nullptr; }
+
     static void CreateInstance() {
         if (!sInstance)
             sInstance = &MakePermanent<T>();

@@ -13,9 +13,11 @@
 #include "engine/navigation/NavMesh.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/assets/AssetLoader.h"
 #include "engine/tween/TweenRunner.h"
 #include "engine/web/WebThread.h"
 #include "engine/world/Application.h"
+#include "engine/world/Scenes.h"
 #include "engine/world/Scheduler.h"
 #include "engine/world/Screen.h"
 #include "engine/world/StoredTypes.h"
@@ -48,10 +50,12 @@ Engine::Engine(const EngineOptions& options) {
     Screen::SetSize(options.width, options.height);
     if (options.display == DisplayMode::Window)
         Mixer::Get().Start(OpenSystemAudio);
+    Scenes::Get().Assets = std::bind_front(&AssetLoader::LoadForScene, &AssetLoader::Get());
 }
 
 Engine::~Engine() {
     World::SendQuit();
+    AssetLoader::Get().Stop();
     World::Clear();
     Mixer::Get().Stop();
     NavMesh::RemoveAllNavMeshData();
@@ -73,6 +77,7 @@ void Engine::AddStoredTypes(StoredTypes& types) {
 void Engine::RunFrame(float seconds) {
     World::BeginFrame(seconds);
     Input::BeginFrame();
+    AssetLoader::Get().Update();
 
     World::Run(Phase::Start);
     World::RunFixedSteps();

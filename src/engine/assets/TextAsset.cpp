@@ -1,5 +1,7 @@
 #include "engine/assets/TextAsset.h"
 
+#include "base/Text.h"
+
 namespace vantor::engine {
 
 AssetMaker TextAsset::Decode(Bytes content) {
@@ -7,9 +9,7 @@ AssetMaker TextAsset::Decode(Bytes content) {
 }
 
 std::string_view TextAsset::GetText() const {
-    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-    const std::string_view text = AsText(mBytes);
-    return text.substr(text.starts_with(kByteOrderMark) ? kByteOrderMark.size() : 0);
+    return SkipByteOrderMark(AsText(mBytes));
 }
 
 } // namespace vantor::engine

@@ -39,10 +39,21 @@ ObjectReader::~ObjectReader() {
         DestroyNow(mObject);
 }
 
-void ObjectReader::ReadFields(const ReferenceResolver& assets) {
+void ObjectReader::ReadSources(const ReferenceResolver& assets) const {
     const SceneObject* root = Cast<SceneObject>(mObject.Get());
     ReadAll(mSources, assets, [&](std::string_view path) { return root ? root->GetTransform().Find(path) : nullptr; });
-    if (root) {
+}
+
+void ObjectReader::ListReferences(const std::function<void(std::string_view)>& found) const {
+    ReadSources([&](std::string_view reference, const ClassInfo&) {
+        found(reference);
+        return nullptr;
+    });
+}
+
+void ObjectReader::ReadFields(const ReferenceResolver& assets) {
+    ReadSources(assets);
+    if (Is<SceneObject>(*mObject)) {
         mBuilder.Complete();
         mBuilder.FinishAsTemplates();
     } else {

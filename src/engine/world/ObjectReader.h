@@ -25,6 +25,8 @@ public:
     ObjectReader& operator=(const ObjectReader&) = delete;
 
     Object& GetObject() const { return *mObject; }
+    /// Between the two steps: tells what ReadFields will ask its resolver for, so that it can be loaded first.
+    void ListReferences(const std::function<void(std::string_view)>& found) const;
     void ReadFields(const ReferenceResolver& assets);
 
     /// Builds a scene document, {"objects": [tree, ...]}, and leaves it in `builder`, ready to finish. A reference
@@ -34,6 +36,7 @@ public:
 private:
     using Sources = std::vector<std::pair<Ref<Object>, const Json*>>;
 
+    void ReadSources(const ReferenceResolver& assets) const;
     static SceneObject& MakeTree(const Json& json, SceneObject* parent, TreeBuilder& builder, Sources& sources);
     static void ReadAll(const Sources& sources, const ReferenceResolver& assets,
                         const std::function<Transform*(std::string_view)>& findInTree);

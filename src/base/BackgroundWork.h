@@ -1,0 +1,41 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+namespace vantor {
+
+/// Runs jobs on threads of its own, in the order they were posted, and hands each job's follow-up back to the
+/// thread that owns this object. The threads start with the first job.
+class BackgroundWork {
+public:
+    using FollowUp = std::function<void()>;
+    /// Must not throw. It is destroyed on the thread that ran it.
+    using Job = std::function<FollowUp()>;
+
+    explicit BackgroundWork(int threadCount);
+    ~BackgroundWork();
+
+    void Post(Job job);
+
+    bool IsIdle() const { return mOutstanding == 0; }
+
+    /// Runs the follow-up of one finished job. Never waits, not even for a lock: false if there is none at hand.
+    bool FinishOne();
+
+    /// The same, but waits for a job that is under way. False if there is no work at all.
+    bool AwaitOne();
+
+    /// Waits for the jobs that have begun, drops all others and all follow-ups, and ends the threads.
+    void Stop();
+
+private:
+    struct Shared;
+
+    const int mThreadCount;
+    std::unique_ptr<Shared> mShared;
+    /// Jobs posted whose follow-up has not run.
+    int mOutstanding = 0;
+};
+
+} // namespace vantor

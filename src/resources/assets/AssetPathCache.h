@@ -1,0 +1,60 @@
+#pragma once
+
+#include "base/Bytes.h"
+#include "base/StringMap.h"
+#include "core/Singleton.h"
+#include "core/io/SqliteTool.h"
+
+namespace vantor {
+
+/// Knows which copy of each bundle counts, the downloaded or the packaged one, and that copy's checksum. Downloads are
+/// recorded in the database game2.qdb; the packaged copies are described by the packaged file list.
+///
+/// Database failures are logged and not passed on: the packaged copies then serve. Names are used as given.
+class AssetPathCache : public Singleton<AssetPathCache> {
+public:
+    static constexpr std::string_view kDbName = "game2.qdb";
+
+    /// Reads the packaged file list, if there is one.
+    void InitFileList();
+    std::string GetFileListPath() const;
+
+    /// Makes the packaged script list the current one, and returns it, still compressed. Empty if there is none.
+    Bytes InitScriptList();
+
+    void InitDB();
+    void CreateDB();
+    /// Forgets all downloads. Paths that have been resolved stay so until ClearPathCache.
+    void DropDB();
+    void CloseDB() { mSqlTool.reset(); }
+
+    /// A bundle that nobody knows is looked for in the package, under its name.
+    std::string GetBundlePath(std::string_view bundleName);
+    void ClearPathCache() { mBundlePathMap.clear(); }
+
+    /// In decimal; null if there is no local copy. The database is read once, so a later download shows only after
+    /// ClearCrcDic, which also ends the result's life.
+    const std::string* GetFileCrc(std::string_view bundleName);
+    void ClearCrcDic() { mCrcDic.reset(); }
+
+    /// Records a copy: a downloaded one if `version` is above 0. Its path counts at once, but false means that it will
+    /// not be known at the next start.
+    bool UpdateDBCache(std::string_view bundleName, std::string_view filePath, std::string_view crc, int version);
+
+private:
+    struct PackagedCopy {
+        std::string filePath;
+        std::string crc;
+    };
+
+    bool Execute(std::string_view failureText, std::string_view sql, const SqliteTool::Values& values = {});
+    void Query(std::string_view sql, const SqliteTool::Values& values,
+               const std::function<void(const SqliteReader&)>& takeRow);
+
+    std::optional<SqliteTool> mSqlTool;
+    NameMap<PackagedCopy> mPackagedCopies;
+    NameMap<std::string> mBundlePathMap;
+    std::optional<NameMap<std::string>> mCrcDic;
+};
+
+} // namespace vantor

@@ -1,0 +1,43 @@
+#include "resources/lists/FileList.h"
+
+#include "base/Text.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <unordered_set>
+
+namespace vantor {
+namespace {
+
+constexpr std::int64_t kLargestSize = std::int64_t{1} << 35;
+
+} // namespace
+
+std::string FileList::GetServerName(int version) {
+    return fmt::format("filelistx2_{}.db", version);
+}
+
+std::vector<FileListEntry> FileList::Parse(std::string_view text) {
+    const std::vector<std::string_view> lines = SplitLines(text);
+    std::vector<FileListEntry> entries;
+    std::unordered_set<std::string_view> listed(lines.size());
+    for (const std::string_view line : lines) {
+        const std::vector<std::string_view> fields = Split(line, '|');
+        if (fields.size() != 5 || !listed.insert(fields[0]).second)
+            continue;
+        const auto size = std::clamp<std::int64_t>(ParseNumber<std::int64_t>(fields[2]).value_or(0), 0, kLargestSize);
+        entries.push_back({fields[0], fields[1], size, fields[3], ParseNumber<int>(fields[4]).value_or(0)});
+    }
+    return entries;
+}
+
+std::string FileList::Format(std::span<const FileListEntry> entries) {
+    std::string text;
+    for (const FileListEntry& entry : entries)
+        text += fmt::format("{}|{}|{}|{}|{}\n", entry.bundleName, entry.filePath, entry.fileSize, entry.crc,
+                            entry.priority);
+    return text;
+}
+
+} // namespace vantor

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vantor {
+
+/// One line of a file list. The texts point into the list.
+struct FileListEntry {
+    std::string_view bundleName;
+    /// Relative to the platform's folder on the server and in the package, and to the writable folder.
+    std::string_view filePath;
+    /// Only a hint. Never negative, and small enough for any number of them to be added up.
+    std::int64_t fileSize = 0;
+    /// The content's ResCrc32 in decimal.
+    std::string_view crc;
+    /// Higher ones are downloaded first.
+    int priority = 0;
+};
+
+/// The list of all the bundles of one resource version: lines of "bundle|path|size|checksum|priority", stored as BZip2.
+class FileList {
+public:
+    static constexpr std::string_view kPackagedName = "filelistx2.db";
+    static std::string GetServerName(int version);
+
+    /// Skips lines with another number of fields, and later lines for the same bundle. A bad number reads as 0.
+    static std::vector<FileListEntry> Parse(std::string_view text);
+    static std::string Format(std::span<const FileListEntry> entries);
+};
+
+} // namespace vantor

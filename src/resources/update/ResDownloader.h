@@ -1,0 +1,65 @@
+#pragma once
+
+#include "base/BackgroundWork.h"
+#include "base/Bytes.h"
+#include "base/Permanent.h"
+#include "engine/world/Routine.h"
+#include "resources/update/ResDownloadTask.h"
+
+#include <deque>
+
+namespace vantor {
+
+/// Fetches the queued files, verifies them, has a thread of its own write them to the writable folder, and only then
+/// records them in the resource database. Its workers are routines on the host; nothing here blocks a frame.
+///
+/// A file gets three attempts in a round. When they are used up it is reported as failed, and if it was the transfer
+/// that failed rather than the checksum, it gets another round once no new file waits.
+class ResDownloader : public Permanent {
+public:
+    using Task = std::shared_ptr<ResDownloadTask>;
+    using FinishCallBack = std::function<void(const std::string& bundleName, bool success)>;
+
+    static constexpr int MaxRetryCount = 3;
+    static constexpr int MaxWorkerNum = 5;
+
+    explicit ResDownloader(FinishCallBack callback) : mDownloadFinishCallBack(std::move(callback)) {}
+
+    void Start();
+    /// Waits for the file that is being written. Nothing is saved afterwards.
+    void Stop();
+
+    /// Records and reports at most one saved file.
+    void Update() { mSaveThread.FinishOne(); }
+
+    /// How many workers may be busy, and how many tasks make the queue full. It starts at 0.
+    void SetThreadNum(int count) { mMaxWorkerNum = count; }
+    int GetTaskNum() const { return static_cast<int>(mDownloadTaskQueue.size()); }
+    bool IsFullWork() const { return GetTaskNum() >= mMaxWorkerNum; }
+
+    /// A task is never queued twice, nor while it is under way.
+    void AddDownloadTask(const Task& task);
+    /// False if it was not queued.
+    bool RemoveDownloadTask(const Task& task);
+
+private:
+    enum class Attempt { Verified, WrongChecksum, Failed };
+
+    Task PickDownloadTask();
+    engine::Routine RunWorker();
+    engine::Routine RunRound(Task task);
+    engine::Routine RunAttempt(Task task, Attempt& outcome);
+    void Save(const Task& task, Bytes data);
+    void OnSaved(ResDownloadTask& task, bool written);
+
+    FinishCallBack mDownloadFinishCallBack;
+    std::deque<Task> mDownloadTaskQueue;
+    /// Kept apart, or a few files that keep failing would fill the queue and hold up the rest of a batch for good.
+    std::deque<Task> mFailedTaskQueue;
+    int mCurWorkerNum = 0;
+    int mMaxWorkerNum = 0;
+    BackgroundWork mSaveThread{1};
+    bool mStopped = false;
+};
+
+} // namespace vantor

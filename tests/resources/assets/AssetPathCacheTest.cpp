@@ -1,0 +1,62 @@
+#include "resources/assets/AssetPathCache.h"
+
+#include "base/BZip2.h"
+#include "support/TestEngine.h"
+
+#include <gtest/gtest.h>
+
+namespace vantor {
+namespace {
+
+struct AssetPathCacheTest : testing::Test, test::TestEngine {
+    AssetPathCacheTest() {
+        const std::string_view list = "a.ab|v1/a|5|11|0\r\n\nfour|x|1|2\nsix|x|1|2|3|4\na.ab|again|5|99|0\nb.ab|v1/b|x|22|y";
+        App.Write("packaged/android/filelistx2.db", AsText(CompressBZip2(AsBytes(list))));
+        Cache.InitFileList();
+    }
+    std::string CrcOf(std::string_view name) {
+        const std::string* crc = Cache.GetFileCrc(name);
+        return crc ? *crc : "none";
+    }
+
+    AssetPathCache& Cache = AssetPathCache::Instance();
+    const std::string Packaged = App / "packaged/android/";
+};
+
+TEST_F(AssetPathCacheTest, ARecordedCopyComesBeforeThePackagedListAndThatBeforeTheBareName) {
+    EXPECT_EQ(CrcOf("a.ab") + CrcOf("b.ab") + CrcOf("four") + CrcOf("six"), "1122nonenone");
+    EXPECT_EQ(Cache.GetBundlePath("a.ab"), Packaged + "v1/a");
+    EXPECT_EQ(Cache.GetBundlePath("it's.ab"), Packaged + "it's.ab");
+
+    Cache.InitDB();
+    EXPECT_EQ(CrcOf("a.ab"), "11");
+    EXPECT_TRUE(Cache.UpdateDBCache("a.ab", "v2/a", "12", 1));
+    EXPECT_TRUE(Cache.UpdateDBCache("it's.ab", "elsewhere", "33", 0));
+    EXPECT_EQ(Cache.GetBundlePath("a.ab"), Save / "v2/a");
+    EXPECT_EQ(CrcOf("a.ab"), "11");
+    Cache.ClearCrcDic();
+    EXPECT_EQ(CrcOf("a.ab"), "12");
+
+    Cache.CloseDB();
+    Cache.InitDB();
+    Cache.ClearPathCache();
+    EXPECT_EQ(Cache.GetBundlePath("a.ab"), Save / "v2/a");
+    EXPECT_EQ(Cache.GetBundlePath("it's.ab"), Packaged + "elsewhere");
+
+    Cache.DropDB();
+    Cache.ClearPathCache();
+    EXPECT_EQ(Cache.GetBundlePath("a.ab"), Packaged + "v1/a");
+}
+
+TEST_F(AssetPathCacheTest, WithADamagedDatabaseThePackageStillServes) {
+    Save.Write("game2.qdb", std::string(4096, 'x'));
+    Cache.InitDB();
+    EXPECT_TRUE(Logged.Has("Create DB Fail!"));
+    EXPECT_EQ(CrcOf("a.ab"), "11");
+    EXPECT_EQ(Cache.GetBundlePath("a.ab"), Packaged + "v1/a");
+    EXPECT_FALSE(Cache.UpdateDBCache("a.ab", "v2/a", "12", 1));
+    EXPECT_EQ(Cache.GetBundlePath("a.ab"), Save / "v2/a");
+}
+
+} // namespace
+} // namespace vantor
