@@ -2,8 +2,8 @@
 
 #include "base/Log.h"
 #include "base/ScopeExit.h"
-#include "binding/BytesClass.h"
 #include "base/Text.h"
+#include "binding/BytesClass.h"
 #include "binding/ClassTable.h"
 #include "binding/Stack.h"
 

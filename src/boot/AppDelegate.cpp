@@ -5,11 +5,19 @@
 #include "boot/states/LoadingState.h"
 #include "boot/states/PlayingState.h"
 #include "boot/states/SplashState.h"
+#include "boot/update/CheckResState.h"
+#include "boot/update/FirstEnterState.h"
+#include "boot/update/GetServerInfoState.h"
+#include "boot/update/ListStates.h"
+#include "boot/update/UpdateResState.h"
 #include "core/config/GameConfig.h"
 #include "core/config/UserRecord.h"
 #include "engine/world/Application.h"
 #include "engine/world/Screen.h"
 #include "network/NetManager.h"
+#include "resources/assets/AssetManager.h"
+#include "resources/assets/AssetPathCache.h"
+#include "resources/update/ResDownloadMgr.h"
 #include "script/ScriptManager.h"
 
 namespace vantor {
@@ -19,6 +27,7 @@ void AppDelegate::Start() {
     engine::Application::TargetFrameRate = 30;
     Log::SetEnabled(GameConfig::GetClientConfigBool("LogEnable", false));
 
+    AssetManager::Instance().Start();
     engine::Screen::NeverSleep = true;
     InitGameState();
     GameStateMachine::Instance().ChangeState(SplashState::IsWanted() ? GameStateID::Splash : GameStateID::Init);
@@ -28,16 +37,28 @@ void AppDelegate::InitGameState() {
     GameStateMachine& machine = GameStateMachine::Instance();
     machine.AddState(GameStateID::Splash, std::make_shared<SplashState>());
     machine.AddState(GameStateID::Init, std::make_shared<InitialState>());
+    machine.AddState(GameStateID::FirstEnter, std::make_shared<FirstEnterState>());
+    machine.AddState(GameStateID::GetServerInfo, std::make_shared<GetServerInfoState>(/*resendLimit=*/3));
+    machine.AddState(GameStateID::CheckResVersion, std::make_shared<CheckResState>());
+    machine.AddState(GameStateID::GetFileList, std::make_shared<GetFileListState>());
+    machine.AddState(GameStateID::CompareFileList, std::make_shared<CompareFileListState>());
+    machine.AddState(GameStateID::UpdateRes, std::make_shared<UpdateResState>());
+    machine.AddState(GameStateID::GetScriptList, std::make_shared<GetScriptListState>());
+    machine.AddState(GameStateID::CheckScriptList, std::make_shared<CheckScriptListState>());
     machine.AddState(GameStateID::Loading, std::make_shared<LoadingState>());
     machine.AddState(GameStateID::Playing, std::make_shared<PlayingState>());
 }
 
 void AppDelegate::Update() {
+    AssetManager::Instance().Update();
     GameStateMachine::Instance().Update();
 }
 
 void AppDelegate::Destroy() {
     NetManager::Instance().Stop();
+    if (ResDownloadMgr::HasInstance())
+        ResDownloadMgr::Instance().Stop();
+    AssetPathCache::Instance().CloseDB();
     UserRecord::Instance().CloseDB();
 }
 

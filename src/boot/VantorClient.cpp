@@ -8,6 +8,7 @@
 #include "engine/world/Application.h"
 #include "engine/world/FieldVisitor.h"
 #include "engine/world/Time.h"
+#include "resources/update/ServiceMgr.h"
 #include "script/HostLuaDelegate.h"
 #include "script/ScriptManager.h"
 
@@ -44,6 +45,8 @@ void VantorClient::OnStart() {
     mIsDriving = true;
     FillConfiguration();
     AppInterface::BindTo(*this);
+    if (!GameConfig::IsChannel360())
+        ServiceMgr::OnSendHttpPost(FunnelPoint::AppStarted);
     AppDelegate::Instance().Start();
 }
 

@@ -1,6 +1,7 @@
 #include "script/HostExports.h"
 
 #include "binding/Exports.h"
+#include "resources/lists/ScriptList.h"
 #include "script/HostLuaDelegate.h"
 #include "script/LuaProfile.h"
 #include "script/ScriptManager.h"
@@ -46,6 +47,9 @@ int GetLuaState(lua_State* lua) {
 void ExportScriptHost(binding::Exports& lua) {
     lua.Class<ScriptManager>("VantorClient.ScriptManager")
         .Static<&ScriptManager::GetInstance>("GetInstance")
+        .Constant("ScriptListName", ScriptList::kName)
+        .Constant("ScriptListExt", ScriptList::kExt)
+        .StaticProperty<&ScriptList::GetSavePath>("ScriptListSavePath")
         .Method<&ScriptManager::Init>("Init")
         .Method<&ScriptManager::StartLoadScript>("StartLoadScript")
         .Method<&ScriptManager::SetLoadScriptTickCallback>("SetLoadScriptTickCallback")

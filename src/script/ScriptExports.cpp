@@ -8,6 +8,7 @@ namespace vantor {
 void ExportScriptClasses(binding::Exports& lua) {
     ExportWorld(lua);
     ExportInput(lua);
+    ExportAssets(lua);
     ExportTweens(lua);
 
     ExportScriptHost(lua);

@@ -1,8 +1,10 @@
 #include "script/ScriptManager.h"
 
+#include "base/Error.h"
 #include "base/Log.h"
 #include "base/Text.h"
 #include "binding/Exports.h"
+#include "core/AppInterface.h"
 #include "core/config/GameConfig.h"
 #include "core/io/FileUtils.h"
 #include "engine/world/Application.h"
@@ -10,12 +12,17 @@
 namespace vantor {
 
 void ScriptManager::Init() {
+    if (mArchiveRoutine != engine::RoutineId::None)
+        AppInterface::StopCoroutine(std::exchange(mArchiveRoutine, engine::RoutineId::None));
+    mArchives = {};
     mLoadStarted = false;
     mIsRawMode = GameConfig::GetClientConfigBool("ScriptRawMode", false);
     mScriptPath =
         FileUtils::CombinePath(engine::Application::GetDataPath(), GameConfig::GetClientConfig("ScriptRawPath", ""));
     mScriptConfigPath = GameConfig::GetClientConfig("ScriptConfigPath", "");
-    OpenState([this](const std::string& moduleName) { return RawFileLoader(moduleName); });
+    OpenState([this](const std::string& moduleName) {
+        return mIsRawMode ? RawFileLoader(moduleName) : ResFileLoader(moduleName);
+    });
 }
 
 void ScriptManager::StartLoadScript() {
@@ -24,12 +31,34 @@ void ScriptManager::StartLoadScript() {
     if (mIsRawMode)
         BindAndRunMain();
     else
-        Log::Error("ScriptManager: Load Script From Bundle Error!");
+        mArchiveRoutine = AppInterface::StartCoroutine(LoadArchives());
 }
 
 std::optional<Bytes> ScriptManager::RawFileLoader(const std::string& moduleName) const {
     const bool isConfig = !mScriptConfigPath.empty() && Contains(moduleName, "config/");
     return ReadRawModule(isConfig ? mScriptConfigPath : mScriptPath, moduleName);
+}
+
+std::optional<Bytes> ScriptManager::ResFileLoader(const std::string& moduleName) const {
+    const std::string entryName = ToModulePath(moduleName);
+    try {
+        if (mArchives.Has(entryName))
+            return mArchives.Read(entryName);
+        Log::Error("ScriptManager: Can't Find ZipFile {}!", moduleName);
+    } catch (const Error& failure) {
+        Log::Error("ScriptManager: Can't Find File {}! {}", moduleName, failure.what());
+    }
+    return std::nullopt;
+}
+
+engine::Routine ScriptManager::LoadArchives() {
+    bool opened = false;
+    engine::Routine opening = mArchives.OpenListedBundles(opened);
+    co_yield std::move(opening);
+    if (opened)
+        BindAndRunMain();
+    else
+        Log::Error("ScriptManager: Load Script From Bundle Error!");
 }
 
 void ScriptManager::BindAndRunMain() {

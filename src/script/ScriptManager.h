@@ -1,6 +1,8 @@
 #pragma once
 
 #include "core/Singleton.h"
+#include "engine/world/Component.h"
+#include "script/ScriptArchives.h"
 #include "script/ScriptHost.h"
 
 #include <span>
@@ -27,12 +29,16 @@ public:
 
 private:
     std::optional<Bytes> RawFileLoader(const std::string& moduleName) const;
+    std::optional<Bytes> ResFileLoader(const std::string& moduleName) const;
+    engine::Routine LoadArchives();
     void BindAndRunMain();
 
     std::span<const ExportStep> mExportSteps;
     std::function<void(int)> mScriptTickCallBack;
     std::string mScriptPath;
     std::string mScriptConfigPath;
+    ScriptArchives mArchives;
+    engine::RoutineId mArchiveRoutine = engine::RoutineId::None;
     bool mIsRawMode = false;
     bool mLoadStarted = false;
 };

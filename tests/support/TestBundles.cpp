@@ -16,7 +16,8 @@ std::string MakeBundle(const StringMap& files) {
 void WriteBundle(const TestEngine& engine, std::string_view bundleName, const StringMap& files) {
     engine.App.Write(fmt::format("packaged/android/{}", bundleName), MakeBundle(files));
     for (const auto& [name, content] : files)
-        engine.App.Write(fmt::format("resources/{}/{}", engine::AssetLoader::ResourceFolderOf(bundleName), name), content);
+        engine.App.Write(fmt::format("resources/{}/{}", engine::AssetLoader::ResourceFolderOf(bundleName), name),
+                         content);
 }
 
 void FinishAssetTasks(TestEngine& engine) {

@@ -12,8 +12,11 @@ public:
     using TestEngine::TestEngine;
 
     /// Becomes config.game.
-    StringMap Config = {
-        {"LogEnable", "true"}, {"ResRawMode", "true"}, {"ScriptRawMode", "true"}, {"ScriptRawPath", "scripts"}};
+    StringMap Config = {{"GameMode", "dev"},
+                        {"LogEnable", "true"},
+                        {"ResRawMode", "true"},
+                        {"ScriptRawMode", "true"},
+                        {"ScriptRawPath", "scripts"}};
 
     /// Writes a raw script module, such as "main".
     void WriteScript(std::string_view path, std::string_view source) const;

@@ -22,7 +22,7 @@ engine::Routine InitialState::LoadBootAssets() {
 
 void InitialState::StateUpdate() {
     if (mLoadFinish)
-        GameStateMachine::Instance().ChangeState(GameStateID::Loading);
+        GameStateMachine::Instance().ChangeState(GameStateID::FirstEnter);
 }
 
 } // namespace vantor

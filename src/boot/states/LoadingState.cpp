@@ -2,6 +2,8 @@
 
 #include "base/Log.h"
 #include "engine/world/Application.h"
+#include "resources/assets/AssetPathCache.h"
+#include "resources/update/ServiceMgr.h"
 #include "script/ScriptManager.h"
 
 namespace vantor {
@@ -18,6 +20,7 @@ void LoadingState::StateEnter() {
     mResLoadCurNum = 0;
     mResLoadAllNum = kScriptLoadFrames;
     engine::Application::BackgroundLoadingPriority = engine::LoadingPriority::High;
+    AssetPathCache::Instance().ClearCrcDic();
 }
 
 // Any call into the scripts may enter this state anew, so each step moves on before it calls them.
@@ -50,6 +53,7 @@ void LoadingState::AwaitScripts() {
     mResLoadCurNum = mResLoadAllNum;
     mLoadState = Step::AskTotal;
     ScriptManager::Instance().CallFunction("Init");
+    ServiceMgr::OnSendHttpPost(FunnelPoint::ScriptsLoaded);
 }
 
 void LoadingState::AskTotal() {
@@ -66,8 +70,10 @@ void LoadingState::Preload() {
     if (mLoadState != Step::Preload)
         return;
     mResLoadCurNum = count;
-    if (mResLoadCurNum >= mResLoadAllNum)
-        mLoadState = Step::Done;
+    if (mResLoadCurNum < mResLoadAllNum)
+        return;
+    mLoadState = Step::Done;
+    ServiceMgr::OnSendHttpPost(FunnelPoint::PreloadFinished);
 }
 
 void LoadingState::OnLoadProgress(int tick) {

@@ -16,6 +16,8 @@ AssetBundle::~AssetBundle() {
 
 std::shared_ptr<AssetLoad> AssetBundle::LoadAsync(std::string_view assetName) {
     std::shared_ptr<AssetLoad>& load = mLoads[std::string(assetName)];
+    if (load && load->mExpired)
+        DestroyNow(load->mAsset);
     if (!load || (load->IsDone() && !load->GetAsset())) {
         load = std::make_shared<AssetLoad>(*this, std::string(assetName));
         mLoader.Begin(load);

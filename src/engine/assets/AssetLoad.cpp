@@ -1,8 +1,8 @@
 #include "engine/assets/AssetLoad.h"
 
 #include "base/Log.h"
-#include "engine/assets/AssetLoader.h"
 #include "engine/assets/AssetFiles.h"
+#include "engine/assets/AssetLoader.h"
 #include "engine/assets/BuiltinAssets.h"
 #include "engine/world/ObjectReader.h"
 

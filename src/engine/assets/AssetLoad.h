@@ -28,6 +28,9 @@ public:
     /// Why the asset is damaged, or the first of its references that led nowhere. Empty if all is well.
     const std::string& GetProblem() const { return mProblem; }
 
+    /// Has the next request for the asset decode it anew. The new object then takes this one's place.
+    void Expire() { mExpired = true; }
+
 private:
     friend class AssetBundle;
     friend class AssetLoader;
@@ -60,6 +63,7 @@ private:
     AssetBundle& mBundle;
     std::string mName;
     Stage mStage = Stage::Queued;
+    bool mExpired = false;
     Ref<Object> mAsset;
     std::string mProblem;
 

@@ -20,12 +20,9 @@ constexpr int kLoaderThreads = 2;
 
 double FrameBudget() {
     switch (Application::BackgroundLoadingPriority) {
-    case LoadingPriority::Low:
-        return 0.002;
-    case LoadingPriority::Normal:
-        return 0.004;
-    case LoadingPriority::High:
-        break;
+    case LoadingPriority::Low: return 0.002;
+    case LoadingPriority::Normal: return 0.004;
+    case LoadingPriority::High: break;
     }
     return 0.025;
 }

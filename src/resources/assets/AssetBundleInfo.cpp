@@ -1,6 +1,7 @@
 #include "resources/assets/AssetBundleInfo.h"
 
 #include "engine/assets/AssetLoader.h"
+#include "engine/audio/AudioClip.h"
 #include "resources/assets/AssetPathCache.h"
 #include "resources/assets/AssetTaskManager.h"
 #include "resources/assets/AssetTasks.h"
@@ -113,8 +114,14 @@ engine::Object* AssetBundleInfo::GetAssetObj(std::string_view assetName) const {
 }
 
 void AssetBundleInfo::DelAssetRef(std::string_view assetName) {
-    if (const auto found = mAssetObjMap.find(assetName); found != mAssetObjMap.end())
-        mAssetObjMap.erase(found);
+    const auto found = mAssetObjMap.find(assetName);
+    if (found == mAssetObjMap.end())
+        return;
+    if (auto* clip = engine::Cast<engine::AudioClip>(found->second->GetAsset())) {
+        clip->UnloadSamples();
+        found->second->Expire();
+    }
+    mAssetObjMap.erase(found);
 }
 
 bool AssetBundleInfo::TryUnload() {

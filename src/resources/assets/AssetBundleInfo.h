@@ -51,7 +51,7 @@ public:
         return engine::Cast<T>(GetAssetObj(assetName));
     }
 
-    /// Forgets one asset, which the next release of unused assets may then destroy.
+    /// Forgets one asset, which the next release of unused assets may then destroy. A sound loses its samples at once.
     void DelAssetRef(std::string_view assetName);
 
     // For the tasks.

@@ -3,6 +3,8 @@
 #include "base/Error.h"
 #include "binding/Exports.h"
 #include "engine/assets/TextAsset.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/navigation/NavMeshData.h"
 #include "engine/world/SceneObject.h"
 #include "resources/assets/AssetConfig.h"
 #include "resources/assets/AssetManager.h"
@@ -62,11 +64,14 @@ void ExportAssetManager(binding::Exports& lua) {
         .Method<&OnFiles<&Files::GetTexture2D_StreamingAsset, Path>>("GetTexture2D_StreamingAsset")
         .Method<&OnFiles<&Files::GetText_StreamingAsset, Path>>("GetText_StreamingAsset")
         .Method<&AssetManager::GetAssetObj>("GetAssetObj")
+        .Method<&AssetManager::GetAssetObjWithType<engine::AudioClip>>("GetAudioClipAsset")
+        .Method<&AssetManager::GetAssetObjWithType<engine::NavMeshData>>("GetNavMeshData")
         .Method<&AssetManager::GetAssetObjWithType<engine::SceneObject>>("GetSceneObject")
         .Method<&AssetManager::GetAssetObjWithType<engine::TextAsset>>("GetTextAsset");
 
     lua.Class<AssetConfig>("VantorClient.AssetConfig")
-        .StaticProperty<&AssetConfig::GetStreamingAssetsPath, &AssetConfig::SetStreamingAssetsPath>("StreamingAssetsPath")
+        .StaticProperty<&AssetConfig::GetStreamingAssetsPath, &AssetConfig::SetStreamingAssetsPath>(
+            "StreamingAssetsPath")
         .StaticProperty<&AssetConfig::GetPersistentDataPath, &AssetConfig::SetPersistentDataPath>("PersistentDataPath");
 
     lua.Class<AssetPathCache>("VantorClient.AssetPathCache")

@@ -12,7 +12,8 @@ namespace vantor {
 namespace {
 
 std::string PathOfCopy(std::string_view filePath, int version) {
-    return (version > 0 ? AssetConfig::GetPersistentDataPath() : AssetConfig::GetStreamingAssetsPath()).append(filePath);
+    return (version > 0 ? AssetConfig::GetPersistentDataPath() : AssetConfig::GetStreamingAssetsPath())
+        .append(filePath);
 }
 
 } // namespace

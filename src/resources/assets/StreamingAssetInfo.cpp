@@ -47,7 +47,8 @@ engine::Object* StreamingAssetInfo::GetTexture2D() {
         return mTexture.Get();
     const ByteView content = mRequest->GetBody();
     try {
-        const engine::AssetDecoder decode = engine::FindDecoder(AsText(content).starts_with("\x89PNG") ? ".png" : ".jpg");
+        const engine::AssetDecoder decode =
+            engine::FindDecoder(AsText(content).starts_with("\x89PNG") ? ".png" : ".jpg");
         mTexture = decode({content.begin(), content.end()})();
         mTexture->SetName(mAssetPath);
     } catch (const Error& failure) {

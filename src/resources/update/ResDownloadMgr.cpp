@@ -181,7 +181,8 @@ void ResDownloadMgr::StartDownload(int priority) {
             mResTaskList.push_back(task);
     }
     SortResByPriority();
-    Log::Info("===================> download 下载级别 ：{} ==> 需下载：{} , {}", priority, mBatch.totalNum, mBatch.totalLen);
+    Log::Info("===================> download 下载级别 ：{} ==> 需下载：{} , {}", priority, mBatch.totalNum,
+              mBatch.totalLen);
 }
 
 void ResDownloadMgr::OnDownloadFinish(const std::string& bundleName, bool success) {
@@ -236,7 +237,8 @@ bool ResDownloadMgr::IsBundlesDownloadSuccess(const std::vector<std::string>& bu
 void ResDownloadMgr::AddResPriority(std::string_view bundleName, int priority) {
     using Limits = std::numeric_limits<int>;
     if (const Task* task = FindValue(mResTaskMap, bundleName))
-        (*task)->priority = std::clamp<std::int64_t>(std::int64_t{(*task)->priority} + priority, Limits::min(), Limits::max());
+        (*task)->priority =
+            std::clamp<std::int64_t>(std::int64_t{(*task)->priority} + priority, Limits::min(), Limits::max());
 }
 
 void ResDownloadMgr::SortResByPriority() {

@@ -47,7 +47,8 @@ void ServiceMgr::OnSendHttpPost(FunnelPoint pos) {
                                                  {"pos", point},
                                                  {"time", std::to_string(std::time(nullptr))}});
     if (GameConfig::GetClientConfigBool("LogEnable"))
-        Log::Info("======================> 发送打点 : {} , 参数 ：{} , {} , {}", point, Channel(), SubChannel(), device);
+        Log::Info("======================> 发送打点 : {} , 参数 ：{} , {} , {}", point, Channel(), SubChannel(),
+                  device);
     OnHttpPostRepetitionLoss(*url, form, 0);
 }
 

@@ -7,7 +7,7 @@ namespace vantor {
 void ExportAssets(binding::Exports& lua) {
     using engine::TextAsset;
 
-    lua.Class<TextAsset, engine::Object>("Engine.TextAsset")
+    lua.Class<TextAsset, engine::Asset>("Engine.TextAsset")
         .Property<&TextAsset::GetText>("text")
         .Property<&TextAsset::GetBytes>("bytes");
 }

@@ -8,6 +8,7 @@ namespace vantor {
 
 void ExportWorld(binding::Exports& lua);
 void ExportInput(binding::Exports& lua);
+void ExportAssets(binding::Exports& lua);
 void ExportTweens(binding::Exports& lua);
 
 } // namespace vantor

@@ -24,7 +24,8 @@ struct AssetUser : Component {
 
 std::string TreeUsing(std::string_view reference) {
     return fmt::format(R"({{"type": "SceneObject", "name": "user", "children": [{{"name": "part",
-                           "components": [{{"type": "AssetUser", "uses": "{}"}}]}}]}})", reference);
+                           "components": [{{"type": "AssetUser", "uses": "{}"}}]}}]}})",
+                       reference);
 }
 
 struct AssetLoaderTest : testing::Test, test::TestEngine {
@@ -136,9 +137,8 @@ TEST_F(AssetLoaderTest, DroppingABundleAtAnyMomentLeavesNothingBehind) {
 
 TEST_F(AssetLoaderTest, ATemplateSurvivesSceneLoadsWhileItWaitsForItsReferences) {
     App.Write("scenes/empty.json", R"({"objects": []})");
-    const auto bundle = Open("a.ab", {{"tree.json", TreeUsing("link")},
-                                      {"link.json", LinkAsset::Document(R"("note")")},
-                                      {"note.txt", "x"}});
+    const auto bundle = Open(
+        "a.ab", {{"tree.json", TreeUsing("link")}, {"link.json", LinkAsset::Document(R"("note")")}, {"note.txt", "x"}});
     const auto load = bundle->LoadAsync("tree");
     ASSERT_TRUE(StepUntil([&] {
         Scenes::Get().Load("empty");
@@ -150,9 +150,9 @@ TEST_F(AssetLoaderTest, ATemplateSurvivesSceneLoadsWhileItWaitsForItsReferences)
 }
 
 TEST_F(AssetLoaderTest, OnlyAssetsThatNothingLeadsToAreReleased) {
-    const auto bundle = Open("a.ab", {{"tree.json", TreeUsing("link")},
-                                      {"link.json", LinkAsset::Document(R"("note", "link")")},
-                                      {"note.txt", "x"}});
+    const auto bundle = Open(
+        "a.ab",
+        {{"tree.json", TreeUsing("link")}, {"link.json", LinkAsset::Document(R"("note", "link")")}, {"note.txt", "x"}});
     auto held = Finish(bundle->LoadAsync("tree"));
     const Ref<SceneObject> tree = Cast<SceneObject>(held->GetAsset());
     const Ref<Object> note = Load<Object>(*bundle, "note");

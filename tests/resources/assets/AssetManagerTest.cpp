@@ -2,6 +2,7 @@
 
 #include "core/config/GameConfig.h"
 #include "engine/assets/TextAsset.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/input/Input.h"
 #include "engine/world/StoredTypes.h"
 #include "support/LinkAsset.h"
@@ -119,6 +120,17 @@ TEST_F(AssetManagerTest, ADroppedAssetGoesWithTheNextReleaseAndCanBeLoadedAgain)
     Finish();
     EXPECT_TRUE(kept && !dropped);
     EXPECT_TRUE(TryLoadAsset(*this, "c.ab", "note"));
+}
+
+TEST_F(AssetManagerTest, ADroppedSoundLosesItsSamplesUntilItIsLoadedAgain) {
+    using namespace std::string_literals;
+    WriteBundle(
+        *this, "s.ab",
+        {{"beep.wav", "RIFF\x28\0\0\0WAVEfmt \x10\0\0\0\1\0\1\0\x40\x1F\0\0\x80\x3E\0\0\2\0\x10\0data\4\0\0\0xyxy"s}});
+    const Ref<engine::AudioClip> clip = test::LoadAsset<engine::AudioClip>(*this, "s.ab", "beep");
+    Assets.DelAssetRef("s.ab", "beep");
+    EXPECT_FALSE(clip->GetSamples());
+    EXPECT_TRUE(test::LoadAsset<engine::AudioClip>(*this, "s.ab", "beep").GetSamples());
 }
 
 TEST_F(AssetManagerTest, ResourceModeOpensNoBundle) {

@@ -10,7 +10,8 @@ namespace {
 
 struct AssetPathCacheTest : testing::Test, test::TestEngine {
     AssetPathCacheTest() {
-        const std::string_view list = "a.ab|v1/a|5|11|0\r\n\nfour|x|1|2\nsix|x|1|2|3|4\na.ab|again|5|99|0\nb.ab|v1/b|x|22|y";
+        const std::string_view list =
+            "a.ab|v1/a|5|11|0\r\n\nfour|x|1|2\nsix|x|1|2|3|4\na.ab|again|5|99|0\nb.ab|v1/b|x|22|y";
         App.Write("packaged/android/filelistx2.db", AsText(CompressBZip2(AsBytes(list))));
         Cache.InitFileList();
     }

@@ -77,6 +77,14 @@ function logged(piece)
     return Test.CountLogged(piece)
 end
 
+-- Loads a file that Test.WriteFile has put at resources/<bundle without ".ab">/<asset>.<ending>.
+function load_asset(bundle, asset)
+    local assets = VantorClient.AssetManager.GetInstance()
+    local id = assets:LoadAssetAsync(bundle, asset, false)
+    step_until(function() return assets:GetFinishRequest() == id end)
+    return assets:GetAssetObj(bundle, asset)
+end
+
 function new_transform(name, parent)
     local transform = Engine.SceneObject(name).transform
     transform:SetParent(parent, false)

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <functional>
+#include <string_view>
+
+namespace vantor {
+
+/// What the update states show to the player.
+class BootScreen {
+public:
+    /// Empties the loading bar and shows the boot text with that key.
+    static void BeginStep(std::string_view textKey);
+
+    /// From 0 to 1.
+    static void SetLoadingPercent(float share);
+    static void SetLoadingText(std::string_view text);
+
+    /// The box closes once its button has called `onOk`.
+    static void ShowMsgBox(std::string_view title, std::string_view content, std::function<void()> onOk);
+
+    static void CloseInitView();
+};
+
+} // namespace vantor

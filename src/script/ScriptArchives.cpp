@@ -1,0 +1,80 @@
+#include "script/ScriptArchives.h"
+
+#include "base/Error.h"
+#include "base/Log.h"
+#include "base/ScopeExit.h"
+#include "core/GameTool.h"
+#include "core/io/FileUtils.h"
+#include "engine/assets/TextAsset.h"
+#include "resources/assets/AssetManager.h"
+#include "resources/assets/AssetPathCache.h"
+#include "resources/lists/ScriptList.h"
+
+#include <algorithm>
+
+namespace vantor {
+namespace {
+
+std::vector<std::string> ReadScriptList() {
+    Bytes list = FileUtils::GetFileData(ScriptList::GetSavePath());
+    if (list.empty())
+        list = AssetPathCache::Instance().InitScriptList();
+    return ScriptList::Parse(list).value_or(std::vector<std::string>());
+}
+
+} // namespace
+
+engine::Routine ScriptArchives::OpenListedBundles(bool& opened) {
+    AssetManager& assets = AssetManager::Instance();
+    const std::vector<std::string> bundleNames = ReadScriptList();
+    std::vector<int> requests;
+    const ScopeExit release([&] {
+        for (const int id : requests)
+            assets.UnLoad(id);
+    });
+    for (const std::string& name : bundleNames)
+        requests.push_back(assets.LoadAssetAsync(name, ScriptList::kAssetName, false));
+
+    const auto isRunning = [&](int id) {
+        const AssetLoadRequest* request = assets.GetAssetLoadRequest(id);
+        return request && request->IsRunning();
+    };
+    while (std::any_of(requests.begin(), requests.end(), isRunning)) {
+        co_yield engine::NextFrame;
+        // Whatever finishes now was not asked for by the scripts that are about to start.
+        for (bool success = false; assets.GetFinishRequest(success) != 0;) {
+        }
+    }
+
+    for (const std::string& name : bundleNames) {
+        try {
+            Add(name);
+        } catch (const Error& failure) {
+            Log::Error("The script bundle {}: {}", name, failure.what());
+            co_return;
+        }
+    }
+    opened = !bundleNames.empty();
+}
+
+void ScriptArchives::Add(const std::string& bundleName) {
+    const auto* data =
+        AssetManager::Instance().GetAssetObjWithType<engine::TextAsset>(bundleName, ScriptList::kAssetName);
+    if (!data)
+        throw Error("its asset \"{}\" could not be loaded", ScriptList::kAssetName);
+    const auto decipher = [](ByteView bytes) {
+        return GameTool::Decrypt(bytes, GameTool::mEncryptKey, GameTool::mEncryptIv);
+    };
+    const auto archive = std::make_shared<const ZipReader>(decipher(decipher(data->GetBytes())));
+    const std::vector<std::string>& names = archive->GetNames();
+    for (std::size_t i = 0; i < names.size(); ++i)
+        if (names[i].ends_with(".lua"))
+            mBundleZipFileDic.emplace(names[i], Entry{archive, i});
+}
+
+Bytes ScriptArchives::Read(std::string_view entryName) const {
+    const Entry& entry = mBundleZipFileDic.find(entryName)->second;
+    return entry.archive->Read(entry.index);
+}
+
+} // namespace vantor

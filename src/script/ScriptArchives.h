@@ -1,0 +1,32 @@
+#pragma once
+
+#include "base/ZipReader.h"
+#include "engine/world/Routine.h"
+
+namespace vantor {
+
+/// The open script archives: zip files, enciphered twice, whose ".lua" entries are the modules. They stay packed in
+/// memory until a module is asked for.
+class ScriptArchives {
+public:
+    /// Loads the bundles of the current script list and opens their archives; of two with the same module, the one
+    /// listed first provides it. Tells whether the list was not empty and all went well. While it waits, it empties
+    /// the asset manager's queue of finished requests.
+    engine::Routine OpenListedBundles(bool& opened);
+
+    bool Has(std::string_view entryName) const { return mBundleZipFileDic.contains(entryName); }
+    /// The entry must be there. Throws Error if it is damaged.
+    Bytes Read(std::string_view entryName) const;
+
+private:
+    struct Entry {
+        std::shared_ptr<const ZipReader> archive;
+        std::size_t index;
+    };
+
+    void Add(const std::string& bundleName);
+
+    NameMap<Entry> mBundleZipFileDic;
+};
+
+} // namespace vantor
