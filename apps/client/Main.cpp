@@ -1,7 +1,9 @@
 #include "base/Error.h"
+#include "base/Files.h"
 #include "base/Text.h"
 #include "boot/Layers.h"
 #include "engine/Engine.h"
+#include "engine/render/Graphics.h"
 #include "engine/world/Application.h"
 #include "engine/world/Scenes.h"
 
@@ -19,6 +21,7 @@ struct Arguments {
     engine::EngineOptions engine;
     engine::LoopOptions loop;
     std::string scene = "default";
+    std::string screenshot;
     std::string size = "1334x750";
     std::string display = std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY") ? "window" : "offscreen";
 };
@@ -35,6 +38,7 @@ void Describe(CLI::App& commandLine, Arguments& arguments) {
         ->check(CLI::IsMember({"window", "offscreen", "none"}));
     commandLine.add_option("--step", arguments.loop.step, "Give every frame this many seconds, and never wait");
     commandLine.add_option("--frames", arguments.loop.frames, "Quit after this many frames");
+    commandLine.add_option("--screenshot", arguments.screenshot, "Save the last frame as this PNG file");
 }
 
 /// Checks and works out what the parser cannot.
@@ -49,6 +53,8 @@ void Complete(Arguments& arguments) {
         throw Error("--step: must be above 0 and at most 3600 seconds");
     if (arguments.loop.frames.value_or(0) < 0)
         throw Error("--frames: must not be negative");
+    if (!arguments.screenshot.empty() && arguments.display == "none")
+        throw Error("--screenshot: nothing is drawn with --display none");
 
     arguments.engine.display = arguments.display == "window"      ? DisplayMode::Window
                                : arguments.display == "offscreen" ? DisplayMode::Offscreen
@@ -66,6 +72,8 @@ void Play(const Arguments& arguments) {
     ConnectLayers();
     engine::Scenes::Get().Load(arguments.scene);
     engine.Run(arguments.loop);
+    if (!arguments.screenshot.empty())
+        WriteFile(arguments.screenshot, EncodePng(engine::Graphics::ReadScreen(), false));
 }
 
 } // namespace

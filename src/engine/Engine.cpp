@@ -14,6 +14,7 @@
 #include "engine/navigation/NavMesh.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/tween/TweenRunner.h"
 #include "engine/web/WebThread.h"
 #include "engine/world/Application.h"
@@ -48,6 +49,7 @@ double AwaitNextFrame(double frameStart) {
 Engine::Engine(const EngineOptions& options) {
     Application::SetFolders(options.dataPath, options.savePath);
     Screen::SetSize(options.width, options.height);
+    RenderSystem::Start(options.display);
     if (options.display == DisplayMode::Window)
         Mixer::Get().Start(OpenSystemAudio);
     Scenes::Get().Assets = std::bind_front(&AssetLoader::LoadForScene, &AssetLoader::Get());
@@ -57,6 +59,7 @@ Engine::~Engine() {
     World::SendQuit();
     AssetLoader::Get().Stop();
     World::Clear();
+    RenderSystem::Stop();
     Mixer::Get().Stop();
     NavMesh::RemoveAllNavMeshData();
     TweenRunner::Get().Clear();
@@ -66,6 +69,7 @@ Engine::~Engine() {
 
 void Engine::AddStoredTypes(StoredTypes& types) {
     types.Add<Transform>();
+    RenderSystem::AddStoredTypes(types);
     types.Add<GestureRecognizer>();
     types.Add<BoxCollider, SphereCollider>();
     types.Add<NavMeshData>();
@@ -76,6 +80,7 @@ void Engine::AddStoredTypes(StoredTypes& types) {
 
 void Engine::RunFrame(float seconds) {
     World::BeginFrame(seconds);
+    RenderSystem::BeginFrame();
     Input::BeginFrame();
     AssetLoader::Get().Update();
 
@@ -89,7 +94,9 @@ void Engine::RunFrame(float seconds) {
 
     World::Run(Phase::LateUpdate);
 
+    RenderSystem::RenderCameras();
     World::Run(Phase::Overlay);
+    RenderSystem::EndFrame();
 
     World::EndFrame();
 }

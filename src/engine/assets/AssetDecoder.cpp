@@ -2,6 +2,7 @@
 
 #include "engine/assets/TextAsset.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/render/RenderDecoders.h"
 
 namespace vantor::engine {
 namespace {
@@ -17,6 +18,11 @@ constexpr Format kFormats[] = {
     {".txt", TextAsset::Decode},
 
     // Pictures, meshes and shaders
+    {".glb", DecodeMeshAsset},
+    {".glsl", DecodeShaderAsset},
+    {".gltf", DecodeMeshAsset},
+    {".jpg", DecodeTextureAsset},
+    {".png", DecodeTextureAsset},
 
     // Fonts
 

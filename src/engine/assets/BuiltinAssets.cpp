@@ -1,5 +1,8 @@
 #include "engine/assets/BuiltinAssets.h"
 
+#include "engine/render/BuiltIn.h"
+#include "engine/render/Material.h"
+
 #include <initializer_list>
 
 namespace vantor::engine {
@@ -10,6 +13,8 @@ using Family = Object* (*)(std::string_view name);
 
 const std::initializer_list<Family> kFamilies = {
     // Meshes, shaders, materials and textures
+    [](std::string_view name) { return BuiltIn::Find(name, ClassOf<Object>()); },
+    [](std::string_view name) { return BuiltIn::Find(name, ClassOf<Material>()); },
 
     // Fonts
 };

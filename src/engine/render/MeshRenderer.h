@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/render/Renderer.h"
+
+namespace vantor::engine {
+
+class StaticBatch;
+
+/// Draws the mesh of the mesh filter on its object.
+class MeshRenderer final : public Renderer {
+public:
+    /// Null without a filter or a mesh.
+    Mesh* GetMesh() const;
+    Bounds GetBounds() const override;
+
+    bool IsPartOfStaticBatch() const;
+
+private:
+    friend class StaticBatch;
+
+    void CollectDraws(const Camera& camera, DrawList& draws) override;
+
+    /// Its place in a static batch, good while it has the mesh and the lightmap placement that went in.
+    Ref<StaticBatch> mBatch;
+    Ref<Mesh> mBatchedMesh;
+    Vec4 mBatchedScaleOffset;
+    std::vector<int> mBatchSubMeshes;
+    /// In the root's space.
+    Bounds mBatchBounds;
+};
+
+} // namespace vantor::engine

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "engine/assets/AssetDecoder.h"
+
+namespace vantor::engine {
+
+// The decoders of the files that become textures, meshes and shaders.
+AssetMaker DecodeTextureAsset(Bytes content);
+AssetMaker DecodeMeshAsset(Bytes content);
+AssetMaker DecodeShaderAsset(Bytes content);
+
+} // namespace vantor::engine

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/Engine.h"
+
+namespace vantor::engine {
+
+/// The display and the cameras' part of a frame, as the engine's loop calls them.
+class RenderSystem {
+public:
+    /// Opens the display at the screen's size. Throws Error.
+    static void Start(DisplayMode display);
+    /// After every asset has been destroyed.
+    static void Stop();
+    static void AddStoredTypes(StoredTypes& types);
+
+    /// Passes on the window's events, and decides whether this frame is drawn.
+    static void BeginFrame();
+    /// Clears the screen and renders the running cameras by depth.
+    static void RenderCameras();
+    /// Shows the screen and drops the queued draws.
+    static void EndFrame();
+
+    /// The number of the last frame whose cameras were rendered.
+    static int GetLastDrawnFrame();
+};
+
+} // namespace vantor::engine
