@@ -33,6 +33,18 @@ std::shared_ptr<LuaState> LuaRef::LockState() const {
     return state;
 }
 
+bool LuaRef::operator==(const LuaRef& other) const {
+    const std::shared_ptr<LuaState> state = LockState();
+    bool same = state == other.LockState();
+    if (same && state)
+        state->Protected([&](lua_State* lua) {
+            Push(lua);
+            other.Push(lua);
+            same = lua_rawequal(lua, -1, -2);
+        });
+    return same;
+}
+
 void LuaRef::Push(lua_State* lua) const {
     if (LockState().get() == &LuaState::Of(lua))
         lua_rawgeti(lua, LUA_REGISTRYINDEX, mAnchor->ref);

@@ -21,6 +21,9 @@ public:
 
     explicit operator bool() const { return LockState() != nullptr; }
 
+    /// Whether they are the same value, as rawequal tells. All empty ones are.
+    bool operator==(const LuaRef& other) const;
+
     /// Pushes nil if it is empty or belongs to another state.
     void Push(lua_State* lua) const;
 

@@ -10,6 +10,10 @@ void ExportScriptClasses(binding::Exports& lua) {
     ExportInput(lua);
     ExportAssets(lua);
     ExportTweens(lua);
+    ExportAnimation(lua);
+    ExportAudio(lua);
+    ExportNavigation(lua);
+    ExportPhysics(lua);
 
     ExportScriptHost(lua);
 }

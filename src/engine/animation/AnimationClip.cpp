@@ -33,6 +33,12 @@ void AnimationClip::AddEvent(AnimationEvent event) {
     mEvents.insert(std::partition_point(mEvents.begin(), mEvents.end(), isNotLater), std::move(event));
 }
 
+void AnimationClip::RemoveEvents(std::string_view function, std::string_view stringParameter) {
+    std::erase_if(mEvents, [&](const AnimationEvent& event) {
+        return event.stringParameter == stringParameter && event.function == function;
+    });
+}
+
 void AnimationClip::CollectEvents(double from, double to, bool isFirstStep, std::vector<AnimationEvent>& met) const {
     if (mEvents.empty())
         return;

@@ -34,6 +34,7 @@ public:
     /// In order of time, and of adding.
     const std::vector<AnimationEvent>& GetEvents() const { return mEvents; }
     void AddEvent(AnimationEvent event);
+    void RemoveEvents(std::string_view function, std::string_view stringParameter);
     void ClearEvents() { mEvents.clear(); }
 
     /// Appends the events met on the way from one playing time to another, in either direction. One that lies exactly

@@ -95,7 +95,7 @@ void TimelineDirector::Animate(float seconds) {
     if (Speed > 0 && time < duration && time > duration - 1e-6)
         time = duration;
 
-    if (Wrap == WrapMode::Loop && duration > 0 && (time >= duration || time < 0)) {
+    if (Wrap == DirectorWrapMode::Loop && duration > 0 && (time >= duration || time < 0)) {
         const double from = time < 0 ? duration : 0;
         if (!StepTo(duration - from))
             return;
@@ -105,7 +105,7 @@ void TimelineDirector::Animate(float seconds) {
     if (!StepTo(Clamp(time, 0.0, duration)))
         return;
     mState = time >= duration ? State::Holding : State::Playing;
-    if (mState == State::Holding && Wrap == WrapMode::None)
+    if (mState == State::Holding && Wrap == DirectorWrapMode::None)
         Stop();
 }
 

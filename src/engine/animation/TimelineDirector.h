@@ -6,7 +6,7 @@
 namespace vantor::engine {
 
 /// What a director does at the end of its timeline.
-enum class WrapMode {
+enum class DirectorWrapMode {
     /// Goes on playing, with its time exactly at the duration.
     Hold,
     Loop,
@@ -44,7 +44,7 @@ public:
 
     void ListFields(FieldVisitor& fields) override;
 
-    WrapMode Wrap = WrapMode::Hold;
+    DirectorWrapMode Wrap = DirectorWrapMode::Hold;
     double InitialTime = 0;
     float Speed = 1;
     bool PlayOnEnable = false;

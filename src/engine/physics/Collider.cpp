@@ -35,6 +35,7 @@ bool Collider::Refresh() {
             shapeToWorld[axis] = Vec4(Normalized(across) * kSliver, 0);
         }
 
+    mLayerBit = MaskOf(GetSceneObject().GetLayer());
     mBounds = shape->Transformed(shapeToWorld);
     mWorldToShape = glm::affineInverse(shapeToWorld);
     return IsFinite(Vec3(mWorldToShape[3]));

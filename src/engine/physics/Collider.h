@@ -35,6 +35,7 @@ private:
     virtual Mat4 GetShapeToWorld() const { return GetTransform().GetLocalToWorld(); }
 
     void OnTransformChanged() override { MarkStale(); }
+    void OnLayerChanged() override { MarkStale(); }
 
     /// Catches up with the transform and the shape. False if there is nothing to hit.
     bool Refresh();
@@ -43,6 +44,8 @@ private:
 
     LiveListEntry mStaleEntry;
     btDbvtNode* mLeaf = nullptr;
+    // What a ray needs, so that it does not have to visit the object and its transform.
+    LayerMask mLayerBit = 0;
     Bounds mBounds;
     Mat4 mWorldToShape;
 };

@@ -28,6 +28,41 @@ struct LeafVisitor final : btDbvt::ICollide {
     Function visit;
 };
 
+/// Joins the leaves into a balanced tree, by halving them across their longest extent, and returns its root. The inner
+/// nodes come from the back of `spare`. Bullet's own rebuild takes any axis that halves evenly, height included, and
+/// a ground ray has to search both halves of every such cut.
+btDbvtNode* Join(std::span<btDbvtNode*> leaves, std::vector<btDbvtNode*>& spare) {
+    if (leaves.size() == 1)
+        return leaves[0];
+    btDbvtNode* node = spare.back();
+    spare.pop_back();
+    node->volume = leaves[0]->volume;
+    for (const btDbvtNode* leaf : leaves)
+        Merge(node->volume, leaf->volume, node->volume);
+
+    const int axis = node->volume.Lengths().maxAxis();
+    const std::size_t half = leaves.size() / 2;
+    std::nth_element(
+        leaves.begin(), leaves.begin() + half, leaves.end(),
+        [&](const btDbvtNode* a, const btDbvtNode* b) { return a->volume.Center()[axis] < b->volume.Center()[axis]; });
+    node->childs[0] = Join(leaves.first(half), spare);
+    node->childs[1] = Join(leaves.subspan(half), spare);
+    node->childs[0]->parent = node->childs[1]->parent = node;
+    return node;
+}
+
+void Balance(btDbvt& tree) {
+    std::vector<btDbvtNode*> leaves, inner;
+    (tree.m_root->isleaf() ? leaves : inner).push_back(tree.m_root);
+    for (std::size_t i = 0; i < inner.size(); ++i)
+        for (btDbvtNode* child : inner[i]->childs)
+            (child->isleaf() ? leaves : inner).push_back(child);
+    // Nodes that a ray visits in turn come to lie near each other in memory.
+    std::sort(inner.begin(), inner.end(), std::greater<>());
+    tree.m_root = Join(leaves, inner);
+    tree.m_root->parent = nullptr;
+}
+
 } // namespace
 
 struct ColliderTree::Boxes {
@@ -58,7 +93,7 @@ void ColliderTree::Place(Collider& collider) {
         collider.mLeaf = mBoxes->tree.insert(box, &collider);
     else if (!mBoxes->tree.update(collider.mLeaf, box, kRoomToMove))
         return;
-    ++mChangesSinceBalanced;
+    mChangesSinceBalanced = std::min(mChangesSinceBalanced + 1, mBoxes->tree.m_leaves);
 }
 
 void ColliderTree::CatchUp() {
@@ -68,9 +103,9 @@ void ColliderTree::CatchUp() {
 
     // A map's colliders arrive in rows, which grows a lopsided tree. Rebuilding once half of it has changed costs
     // about as much as those changes did.
-    constexpr int kSmallGroup = 8;
-    if (mChangesSinceBalanced > mBoxes->tree.m_leaves / 2 + kSmallGroup) {
-        mBoxes->tree.optimizeTopDown(kSmallGroup);
+    constexpr int kFewColliders = 16;
+    if (const int count = mBoxes->tree.m_leaves; count > kFewColliders && mChangesSinceBalanced > count / 2) {
+        Balance(mBoxes->tree);
         mChangesSinceBalanced = 0;
     }
 }
@@ -90,7 +125,7 @@ std::span<const RaycastHit> ColliderTree::Raycast(Ray ray, float maxDistance, La
         signs[axis] = inverse[axis] < 0;
     }
     LeafVisitor visitor([&](Collider& collider) {
-        if (MaskOf(collider.GetSceneObject().GetLayer()) & layers)
+        if (collider.mLayerBit & layers)
             if (const std::optional<RaycastHit> hit = collider.Raycast(ray, maxDistance))
                 mHits.push_back(*hit);
     });

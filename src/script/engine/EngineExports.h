@@ -10,5 +10,9 @@ void ExportWorld(binding::Exports& lua);
 void ExportInput(binding::Exports& lua);
 void ExportAssets(binding::Exports& lua);
 void ExportTweens(binding::Exports& lua);
+void ExportAnimation(binding::Exports& lua);
+void ExportAudio(binding::Exports& lua);
+void ExportNavigation(binding::Exports& lua);
+void ExportPhysics(binding::Exports& lua);
 
 } // namespace vantor

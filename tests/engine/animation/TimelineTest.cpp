@@ -46,13 +46,13 @@ TEST_F(TimelineTest, PlaysEveryTrackAndHoldsExactlyAtItsEnd) {
 }
 
 TEST_F(TimelineTest, LoopsOrStopsAtItsEnd) {
-    Director.Wrap = WrapMode::Loop;
+    Director.Wrap = DirectorWrapMode::Loop;
     Director.Speed = 2;
     Step(2, 0.4f);
     EXPECT_NEAR(Director.GetTime(), 0.1, 1e-6);
     EXPECT_EQ(Doll.Heard, "oso");
 
-    Director.Wrap = WrapMode::None;
+    Director.Wrap = DirectorWrapMode::None;
     Step(1, 1);
     EXPECT_FALSE(Director.IsPlaying());
     EXPECT_EQ(Director.GetTime(), 0);

@@ -61,6 +61,8 @@ TEST_F(PhysicsTest, SeesEveryChangeWithoutAFrameInBetween) {
 
     box.SetSize({100, -4, 1});
     EXPECT_NEAR(HeightAt(0, 0), 22, 1e-4f);
+    box.GetSceneObject().SetLayer(7);
+    EXPECT_NEAR(HeightAt(0, 0, MaskOf(7)), 22, 1e-4f);
     box.SetEnabled(false);
     EXPECT_EQ(HeightAt(0, 0), kMiss);
     parent.SetPosition({});
