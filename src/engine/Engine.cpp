@@ -25,6 +25,7 @@
 #include "engine/world/Time.h"
 #include "engine/world/Transform.h"
 #include "engine/world/World.h"
+#include "engine/canvas/CanvasSystem.h"
 
 #include <chrono>
 #include <thread>
@@ -71,6 +72,7 @@ void Engine::AddStoredTypes(StoredTypes& types) {
     types.Add<Transform>();
     RenderSystem::AddStoredTypes(types);
     types.Add<GestureRecognizer>();
+    CanvasSystem::AddStoredTypes(types);
     types.Add<BoxCollider, SphereCollider>();
     types.Add<NavMeshData>();
     types.Add<AudioListener, AudioSource>();
@@ -94,7 +96,9 @@ void Engine::RunFrame(float seconds) {
 
     World::Run(Phase::LateUpdate);
 
+    CanvasSystem::Update();
     RenderSystem::RenderCameras();
+    CanvasSystem::DrawOverlays();
     World::Run(Phase::Overlay);
     RenderSystem::EndFrame();
 

@@ -14,6 +14,9 @@ void ExportScriptClasses(binding::Exports& lua) {
     ExportAudio(lua);
     ExportNavigation(lua);
     ExportPhysics(lua);
+    ExportCanvas(lua);
+    ExportLayout(lua);
+    ExportControls(lua);
 
     ExportScriptHost(lua);
 }

@@ -14,5 +14,8 @@ void ExportAnimation(binding::Exports& lua);
 void ExportAudio(binding::Exports& lua);
 void ExportNavigation(binding::Exports& lua);
 void ExportPhysics(binding::Exports& lua);
+void ExportCanvas(binding::Exports& lua);
+void ExportLayout(binding::Exports& lua);
+void ExportControls(binding::Exports& lua);
 
 } // namespace vantor
