@@ -19,6 +19,7 @@
 #include "resources/assets/AssetPathCache.h"
 #include "resources/update/ResDownloadMgr.h"
 #include "script/ScriptManager.h"
+#include "ui/root/UIManager.h"
 
 namespace vantor {
 
@@ -28,6 +29,7 @@ void AppDelegate::Start() {
     Log::SetEnabled(GameConfig::GetClientConfigBool("LogEnable", false));
 
     AssetManager::Instance().Start();
+    UIManager::Instance().Start();
     engine::Screen::NeverSleep = true;
     InitGameState();
     GameStateMachine::Instance().ChangeState(SplashState::IsWanted() ? GameStateID::Splash : GameStateID::Init);

@@ -9,6 +9,7 @@
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/Mixer.h"
+#include "engine/canvas/CanvasSystem.h"
 #include "engine/input/GestureRecognizer.h"
 #include "engine/input/Input.h"
 #include "engine/navigation/NavMesh.h"
@@ -25,7 +26,6 @@
 #include "engine/world/Time.h"
 #include "engine/world/Transform.h"
 #include "engine/world/World.h"
-#include "engine/canvas/CanvasSystem.h"
 
 #include <chrono>
 #include <thread>

@@ -4,6 +4,7 @@
 #include "core/config/GameConfig.h"
 #include "engine/input/Input.h"
 #include "resources/assets/AssetTasks.h"
+#include "resources/descriptors/UIAtlasDesc.h"
 
 #include <fmt/core.h>
 
@@ -90,6 +91,16 @@ AssetBundleInfo* AssetManager::GetBundleInfo(std::string_view bundleName) {
 engine::Object* AssetManager::GetAssetObj(std::string_view bundleName, std::string_view assetName) {
     const AssetBundleInfo* bundle = GetBundleInfo(bundleName);
     return bundle ? bundle->GetAssetObj(assetName) : nullptr;
+}
+
+engine::Sprite* AssetManager::GetSprite(std::string_view bundleName, std::string_view spName) {
+    auto* atlas = GetAssetObjWithType<UIAtlasDesc>(bundleName, UIAtlasDesc::kAssetName);
+    return atlas ? atlas->GetSprite(spName) : nullptr;
+}
+
+engine::Texture* AssetManager::GetAlphaTexture(std::string_view bundleName, std::string_view textureName) {
+    auto* atlas = GetAssetObjWithType<UIAtlasDesc>(bundleName, UIAtlasDesc::kAssetName);
+    return atlas ? atlas->GetAlphaTexture(textureName) : nullptr;
 }
 
 void AssetManager::SetRoleLevel(int level) {

@@ -9,6 +9,11 @@
 
 #include <deque>
 
+namespace vantor::engine {
+class Sprite;
+class Texture;
+} // namespace vantor::engine
+
 namespace vantor {
 
 /// Owns every bundle and every object loaded from one.
@@ -52,6 +57,10 @@ public:
     T* GetAssetObjWithType(std::string_view bundleName, std::string_view assetName) {
         return engine::Cast<T>(GetAssetObj(bundleName, assetName));
     }
+
+    /// From the bundle's atlas descriptor; null until that has been loaded.
+    engine::Sprite* GetSprite(std::string_view bundleName, std::string_view spName);
+    engine::Texture* GetAlphaTexture(std::string_view bundleName, std::string_view textureName);
 
     int GetTaskNum() const { return mAssetTaskManager.GetTaskNum(); }
     void SetMaxTaskNum(int count) { AssetTask::SetMaxTaskNum(count); }

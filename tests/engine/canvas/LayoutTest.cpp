@@ -47,9 +47,7 @@ TEST_F(LayoutTest, ARowGivesMinimumsThenPreferencesThenFlexibleShares) {
     AddElement(row, kAxisX, {20, 40, 1});
     AddElement(row, kAxisX, {20, 60, 3});
 
-    const struct {
-        float width, first, second;
-    } cases[] = {{30, 20, 20}, {90, 30, 40}, {160, 50, 90}};
+    const struct { float width, first, second; } cases[] = {{30, 20, 20}, {90, 30, 40}, {160, 50, 90}};
     for (const auto& [width, first, second] : cases) {
         row.GetRectTransform().SetOffsets({}, {width, 30});
         EXPECT_THAT(Arranged(row), ElementsAre(Rect{5, 0, first, 30}, Rect{15 + first, 0, second, 30})) << width;

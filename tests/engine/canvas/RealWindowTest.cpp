@@ -6,9 +6,9 @@
 #include <gtest/gtest.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <csignal>
-#include <unistd.h>
 
 namespace vantor::engine {
 namespace {

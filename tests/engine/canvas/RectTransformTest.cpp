@@ -1,9 +1,9 @@
 #include "engine/canvas/CanvasScaler.h"
 #include "engine/render/Camera.h"
 #include "engine/world/Instantiate.h"
-#include "support/Documents.h"
 #include "engine/world/Screen.h"
 #include "support/CanvasBuilder.h"
+#include "support/Documents.h"
 #include "support/TestEngine.h"
 
 #include <gtest/gtest.h>
@@ -59,7 +59,8 @@ TEST_F(RectTransformTest, AWidgetTurnsAPlainTransformIntoOneWithoutBreakingRefer
 }
 
 TEST_F(RectTransformTest, ATemplateIsPlacedAgainstTheParentOfEachCopy) {
-    auto& tree = Documents().Add<SceneObject>("view", R"({"type": "SceneObject", "components": [{"type": "RectTransform",
+    auto& tree =
+        Documents().Add<SceneObject>("view", R"({"type": "SceneObject", "components": [{"type": "RectTransform",
         "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [-20, -20]}], "children": [{"components": [
         {"type": "Image"}, {"type": "RectTransform", "anchorMin": [1, 0], "anchorMax": [1, 0], "pivot": [1, 0],
         "sizeDelta": [30, 40]}]}]})");

@@ -14,9 +14,7 @@ protected:
     void Redraw() { Canvas::SetSubtreeDirty(GetSceneObject()); }
 
 private:
-    void OnEnable() override {
-        Redraw();
-    }
+    void OnEnable() override { Redraw(); }
     void OnDisable() override { Redraw(); }
     void OnRectChanged() override { Redraw(); }
 };
