@@ -14,6 +14,13 @@ find_package(glm REQUIRED)
 find_package(nlohmann_json REQUIRED)
 find_package(pugixml REQUIRED)
 
+# The JDK that tools/setup installs, unless another is named: the compiler and the JVM must come from the same one.
+set(JAVA_HOME /usr/lib/jvm/default-java CACHE PATH "The JDK")
+find_package(Java REQUIRED COMPONENTS Development)
+find_package(JNI REQUIRED COMPONENTS JVM)
+include(UseJava)
+set(CMAKE_JAVA_COMPILE_FLAGS -encoding UTF-8 --release 8 -Xlint:all,-options,-path -Werror)
+
 pkg_check_modules(Ffmpeg REQUIRED IMPORTED_TARGET libavformat libavcodec libavutil libswscale)
 pkg_check_modules(Gles REQUIRED IMPORTED_TARGET glesv2)
 pkg_check_modules(Httplib REQUIRED IMPORTED_TARGET cpp-httplib)

@@ -76,6 +76,13 @@ void WriteFile(const std::string& path, ByteView content) {
     SyncFolder(folder);
 }
 
+void WriteFileInExistingFolder(const std::string& path, ByteView content) {
+    std::error_code ignored;
+    if (!std::filesystem::is_directory(std::filesystem::absolute(path, ignored).parent_path(), ignored))
+        throw Error("cannot write {}: its folder does not exist", path);
+    WriteFile(path, content);
+}
+
 bool FileExists(const std::string& path) {
     std::error_code ignored;
     return std::filesystem::is_regular_file(path, ignored);

@@ -15,6 +15,9 @@ std::optional<Bytes> ReadFile(const std::string& path);
 /// then renamed, so a kill or a full disk leaves the old file or the new one. Throws Error.
 void WriteFile(const std::string& path, ByteView content);
 
+/// The same, but a missing folder is an error.
+void WriteFileInExistingFolder(const std::string& path, ByteView content);
+
 bool FileExists(const std::string& path);
 
 enum class Depth { TopOnly, All };

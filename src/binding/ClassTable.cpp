@@ -177,6 +177,18 @@ ScriptClass& ClassTable::Add(lua_State* lua, ScriptClass description) {
     return added;
 }
 
+void ClassTable::PushClass(lua_State* lua, const engine::ClassInfo& type) const {
+    lua_rawgeti(lua, LUA_REGISTRYINDEX, mClassesByTableRef);
+    for (lua_pushnil(lua); lua_next(lua, -2); lua_pop(lua, 1)) {
+        if (static_cast<const ScriptClass*>(lua_touserdata(lua, -1))->engineClass == &type) {
+            lua_pop(lua, 1);
+            return lua_replace(lua, -2);
+        }
+    }
+    lua_pop(lua, 1);
+    lua_pushnil(lua);
+}
+
 void ClassTable::AddMember(lua_State* lua, const ScriptClass& owner, std::string_view name) {
     lua_rawgeti(lua, LUA_REGISTRYINDEX, owner.membersRef);
     PushString(lua, name);

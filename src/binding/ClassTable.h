@@ -54,6 +54,8 @@ public:
     const ScriptClass& FindFor(const engine::Object& object);
     /// The class whose table is at `index`, or null.
     const ScriptClass* FindByTable(lua_State* lua, int index) const;
+    /// Pushes the table of an engine class; nil if it is not exported.
+    void PushClass(lua_State* lua, const engine::ClassInfo& type) const;
 
     /// Pushes the weak table through which one object always becomes the same Lua value.
     void PushIdentities(lua_State* lua) const { lua_rawgeti(lua, LUA_REGISTRYINDEX, mIdentitiesRef); }

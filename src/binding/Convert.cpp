@@ -112,4 +112,8 @@ const engine::ClassInfo& Convert<engine::ClassInfo>::Read(lua_State* lua, int in
     return *found->engineClass;
 }
 
+void Convert<engine::ClassInfo>::Push(lua_State* lua, const engine::ClassInfo& type) {
+    ClassTable::Of(lua).PushClass(lua, type);
+}
+
 } // namespace vantor::binding

@@ -379,6 +379,7 @@ template <>
 struct Convert<engine::ClassInfo> {
     static bool Matches(lua_State* lua, int index, Fit);
     static const engine::ClassInfo& Read(lua_State* lua, int index);
+    static void Push(lua_State* lua, const engine::ClassInfo& type);
 };
 
 } // namespace vantor::binding

@@ -12,9 +12,12 @@
 #include "boot/update/UpdateResState.h"
 #include "core/config/GameConfig.h"
 #include "core/config/UserRecord.h"
+#include "engine/device/CrashReporter.h"
 #include "engine/world/Application.h"
 #include "engine/world/Screen.h"
 #include "network/NetManager.h"
+#include "platform/SdkHelper.h"
+#include "platform/VoiceManager.h"
 #include "resources/assets/AssetManager.h"
 #include "resources/assets/AssetPathCache.h"
 #include "resources/update/ResDownloadMgr.h"
@@ -27,9 +30,12 @@ void AppDelegate::Start() {
     mIsStarted = true;
     engine::Application::TargetFrameRate = 30;
     Log::SetEnabled(GameConfig::GetClientConfigBool("LogEnable", false));
+    if (GameConfig::GetClientConfigBool("CrashReportEnable", false))
+        engine::CrashReporter::SetHandlerEnabled(true);
 
     AssetManager::Instance().Start();
     UIManager::Instance().Start();
+    SdkHelper::Instance().Start();
     engine::Screen::NeverSleep = true;
     InitGameState();
     GameStateMachine::Instance().ChangeState(SplashState::IsWanted() ? GameStateID::Splash : GameStateID::Init);
@@ -54,6 +60,7 @@ void AppDelegate::InitGameState() {
 void AppDelegate::Update() {
     AssetManager::Instance().Update();
     GameStateMachine::Instance().Update();
+    VoiceManager::Instance().Update();
 }
 
 void AppDelegate::Destroy() {
@@ -62,6 +69,7 @@ void AppDelegate::Destroy() {
         ResDownloadMgr::Instance().Stop();
     AssetPathCache::Instance().CloseDB();
     UserRecord::Instance().CloseDB();
+    VoiceManager::Instance().Stop();
 }
 
 void AppDelegate::OnPause(bool paused) {

@@ -12,6 +12,9 @@ public:
     /// For the scripts; the framework does not read it.
     ServerPlatform platform = ServerPlatform::Develop;
 
+    /// Routes a text from the Java side: an event name, perhaps followed by "#" and a flat JSON object.
+    static void OnNativeMessage(std::string_view text);
+
     void ListFields(engine::FieldVisitor& fields) override;
 
 private:

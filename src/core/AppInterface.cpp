@@ -7,61 +7,58 @@
 namespace vantor {
 namespace {
 
-struct Callbacks {
+/// The callbacks are called through copies, since one may replace itself.
+struct Binding {
+    engine::Ref<engine::Component> host;
     AppInterface::StartCallback start;
     AppInterface::StopCallback stop;
     AppInterface::AddCallback add;
 };
 
-Callbacks& GetCallbacks() {
-    static Callbacks& callbacks = MakePermanent<Callbacks>();
-    return callbacks;
+Binding& GetBinding() {
+    static Binding& binding = MakePermanent<Binding>();
+    return binding;
 }
 
-/// A copy, since the callback may replace itself.
-template <class Callback>
-Callback Require(const Callback& callback) {
-    if (!callback)
+engine::Component& RequireHost() {
+    if (!GetBinding().host)
         throw Error("AppInterface is not bound to a host");
-    return callback;
+    return *GetBinding().host;
 }
 
 } // namespace
 
 void AppInterface::BindTo(engine::Component& host) {
-    const engine::Ref<engine::Component> reference = host;
-    SetStartCoroutine([reference](engine::Routine routine) { return reference->StartRoutine(std::move(routine)); });
-    SetStopCoroutine([reference](engine::RoutineId id) {
-        if (reference)
-            reference->StopRoutine(id);
-    });
-    SetAddComponent(
-        [reference](const engine::ClassInfo& type) { return &reference->GetSceneObject().AddComponent(type); });
+    GetBinding() = {host, nullptr, nullptr, nullptr};
 }
 
 void AppInterface::SetStartCoroutine(StartCallback callback) {
-    GetCallbacks().start = std::move(callback);
+    GetBinding().start = std::move(callback);
 }
 
 void AppInterface::SetStopCoroutine(StopCallback callback) {
-    GetCallbacks().stop = std::move(callback);
+    GetBinding().stop = std::move(callback);
 }
 
 void AppInterface::SetAddComponent(AddCallback callback) {
-    GetCallbacks().add = std::move(callback);
+    GetBinding().add = std::move(callback);
 }
 
 engine::RoutineId AppInterface::StartCoroutine(engine::Routine routine) {
-    return Require(GetCallbacks().start)(std::move(routine));
+    const StartCallback start = GetBinding().start;
+    return start ? start(std::move(routine)) : RequireHost().StartRoutine(std::move(routine));
 }
 
 void AppInterface::StopCoroutine(engine::RoutineId id) {
-    if (const StopCallback stop = GetCallbacks().stop)
+    if (const StopCallback stop = GetBinding().stop)
         stop(id);
+    else if (GetBinding().host)
+        GetBinding().host->StopRoutine(id);
 }
 
 engine::Component* AppInterface::AddComponent(const engine::ClassInfo& type) {
-    return Require(GetCallbacks().add)(type);
+    const AddCallback add = GetBinding().add;
+    return add ? add(type) : &RequireHost().GetSceneObject().AddComponent(type);
 }
 
 } // namespace vantor

@@ -4,17 +4,18 @@
 
 namespace vantor {
 
-/// How plain classes run routines and add components: through three callbacks that start-up binds to the host
-/// component, and that scripts may replace.
+/// How plain classes run routines and add components: on the host component that start-up binds, unless scripts have
+/// put callbacks of their own in its place.
 class AppInterface {
 public:
     using StartCallback = std::function<engine::RoutineId(engine::Routine)>;
     using StopCallback = std::function<void(engine::RoutineId)>;
     using AddCallback = std::function<engine::Component*(const engine::ClassInfo&)>;
 
-    /// Sets all three callbacks.
+    /// Also takes back whatever the setters below have put in the host's place.
     static void BindTo(engine::Component& host);
 
+    /// An empty callback leaves the job to the host again.
     static void SetStartCoroutine(StartCallback callback);
     static void SetStopCoroutine(StopCallback callback);
     static void SetAddComponent(AddCallback callback);

@@ -3,6 +3,7 @@
 #include "base/Bytes.h"
 #include "base/StringMap.h"
 #include "core/BuildSettings.h"
+#include "engine/java/JavaSide.h"
 
 #include <optional>
 
@@ -52,6 +53,69 @@ public:
     static inline std::string HttpSecretkey{BuildSettings::SigningSecret};
     static inline bool mIsInitSecret = false;
     static inline std::uint32_t mScriptEncryteSeed = BuildSettings::ScriptSeed;
+
+    // The Java side. Unless noted, a failure is logged and gives false, 0 or no text.
+
+    static constexpr std::string_view AndroidPlayerClass = engine::JavaSide::kPlayerClass;
+
+    /// Calls a method of the current activity. Result is void, bool, int, float or std::optional<std::string>.
+    template <class Result = void>
+    static Result CallAndroidFunc(std::string funcName, std::vector<engine::JavaValue> paramArr = {});
+    static void CallAndroidFuncOnUIThread(std::string funcName, std::vector<engine::JavaValue> paramArr);
+
+    static std::optional<std::string> GetDeviceIMEI();
+    static int GetSubChannelId();
+    static bool CheckSimulator();
+    static bool IsNotchScreen();
+    static int GetProcessCpuRate();
+    static float GetDeviceTemperature();
+    static float GetScreenBrightValue();
+    static void SetScreenBrightValue(float brightness);
+    static std::optional<std::string> CallPreSDKPay();
+    static void RequestVoicePermissions();
+    static void OpenPhoto(const std::string& photoName);
+    static void OpenCamera(const std::string& photoName);
+    static void PushRegister(const std::string& userAccount, const std::string& xiaomiAppId,
+                             const std::string& xiaomiAppKey, const std::string& meizuAppId,
+                             const std::string& meizuAppKey);
+    static void PushSetTag(const std::string& tag);
+    /// These two throw Error instead.
+    static void ShowQuitAlert();
+    static void SetCrashReportAppInfo(const std::string& channel, const std::string& appVersion);
+
+    // The device and its files
+
+    static std::string GetDeviceID();
+    static void WriteClipboard(const std::string& content);
+    /// These throw Error on a failure.
+    static bool WriteImage(const std::string& path, ByteView bytes);
+    static std::string ReadImageToBase64(const std::string& path);
+    /// True if the folder was there already.
+    static bool CreateDirectory(const std::string& path);
+    /// The last address of each kind that the resolver gives.
+    static void GetIpAddress(const std::string& hostName, std::optional<std::string>& ipV4,
+                             std::optional<std::string>& ipV6);
+
+    /// Native memory has no collector; this gives what is free back to the system.
+    static void RunGC();
+    static void CrashReport(std::string_view message, std::string_view stackTrace);
+    static void WriteLog(std::string_view /*content*/) {}
+    static void PushDebugEnabled(bool /*enabled*/) {}
+
+    // Small helpers of the scripts
+
+    /// The Unix time, to the nearest second.
+    static int GetTimeStamp();
+    static void GetHostTime(float& deltaTime, float& time, float& passTime);
+    static std::string ToU64String(int value) { return std::to_string(static_cast<std::uint64_t>(value)); }
+    static std::uint64_t GetRemainder(std::uint64_t a, std::uint64_t b) { return b == 0 ? a : a % b; }
+    /// The offset, turned so that its z axis lies along the direction.
+    static void GetPositionBy(float dirX, float dirY, float dirZ, float ox, float oy, float oz, float& x, float& y,
+                              float& z);
+    /// The strings, numbers and booleans at the top of a JSON object, as text. Throws Error for anything but an object.
+    static StringMap ParseJsonToDic(std::string_view json);
+    /// Enters Loading, whatever the state, and so loads the scripts again.
+    static void ChangeGameState(int state);
 
 private:
     /// Empty unless a script has put a table of its own in place of the built-in one.

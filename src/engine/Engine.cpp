@@ -12,11 +12,13 @@
 #include "engine/canvas/CanvasSystem.h"
 #include "engine/input/GestureRecognizer.h"
 #include "engine/input/Input.h"
+#include "engine/java/Java.h"
 #include "engine/navigation/NavMesh.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/tween/TweenRunner.h"
+#include "engine/voice/LocalVoiceEngine.h"
 #include "engine/web/WebThread.h"
 #include "engine/world/Application.h"
 #include "engine/world/Scenes.h"
@@ -53,6 +55,10 @@ Engine::Engine(const EngineOptions& options) {
     RenderSystem::Start(options.display);
     if (options.display == DisplayMode::Window)
         Mixer::Get().Start(OpenSystemAudio);
+    const Microphone::Opener microphone = options.display == DisplayMode::Window ? OpenSystemMicrophone : nullptr;
+    VoiceEngine::SetFactory([microphone] {
+        return std::make_unique<LocalVoiceEngine>(Application::GetSavePath() + "/voice_service", microphone);
+    });
     Scenes::Get().Assets = std::bind_front(&AssetLoader::LoadForScene, &AssetLoader::Get());
 }
 
@@ -65,6 +71,7 @@ Engine::~Engine() {
     NavMesh::RemoveAllNavMeshData();
     TweenRunner::Get().Clear();
     Input::Reset();
+    Java::Reset();
     WebThread::Get().Stop();
 }
 
@@ -83,6 +90,7 @@ void Engine::AddStoredTypes(StoredTypes& types) {
 void Engine::RunFrame(float seconds) {
     World::BeginFrame(seconds);
     RenderSystem::BeginFrame();
+    Java::DeliverMessages();
     Input::BeginFrame();
     AssetLoader::Get().Update();
 

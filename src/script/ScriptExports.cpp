@@ -17,6 +17,7 @@ void ExportScriptClasses(binding::Exports& lua) {
     ExportCanvas(lua);
     ExportLayout(lua);
     ExportControls(lua);
+    ExportWeb(lua);
 
     ExportScriptHost(lua);
 }

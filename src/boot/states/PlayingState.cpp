@@ -4,6 +4,7 @@
 #include "core/config/GameConfig.h"
 #include "engine/world/Application.h"
 #include "network/NetManager.h"
+#include "platform/SdkHelper.h"
 #include "script/ScriptManager.h"
 
 namespace vantor {
@@ -18,6 +19,7 @@ void PlayingState::StateEnter() {
 }
 
 void PlayingState::StateUpdate() {
+    SdkHelper::Instance().Update();
     ScriptManager::Instance().OnUpdate();
 }
 

@@ -89,12 +89,6 @@ private:
     std::vector<ZipEntry> mFiles;
 };
 
-void WriteIntoExistingFolder(const fs::path& path, ByteView content) {
-    if (!fs::is_directory(fs::absolute(path).parent_path()))
-        throw Error("cannot write {}: its folder does not exist", path.string());
-    WriteFile(path, content);
-}
-
 void Extract(const ZipReader& archive, std::size_t index, const fs::path& folder) {
     const std::string name = ReplaceAll(archive.GetNames()[index], "\\", "/");
     if (name.empty())
@@ -105,7 +99,7 @@ void Extract(const ZipReader& archive, std::size_t index, const fs::path& folder
     if (name.ends_with('/'))
         fs::create_directories(folder / relative);
     else
-        WriteIntoExistingFolder(folder / relative, archive.Read(index));
+        WriteFileInExistingFolder(folder / relative, archive.Read(index));
 }
 
 } // namespace
@@ -126,7 +120,7 @@ Bytes ZipUtility::ZipData(ByteView data) {
 bool ZipUtility::ZipFileList(const std::vector<std::string>& paths, const std::string& archivePath,
                              const std::string& password, const ZipFilter& filter) {
     if (!FileExists(archivePath))
-        WriteIntoExistingFolder(archivePath, {});
+        WriteFileInExistingFolder(archivePath, {});
     Gatherer gatherer(archivePath, filter);
     for (const std::string& path : paths)
         if (!gatherer.Add(path))

@@ -45,4 +45,29 @@ AudioSamples AudioSamples::DecodeWav(ByteView file) {
     return samples;
 }
 
+Bytes AudioSamples::EncodeWav() const {
+    constexpr std::size_t kHeaderRest = 36, kFormatSize = 16, kPcm = 1, kValueSize = sizeof(std::int16_t);
+    Bytes file;
+    const auto addText = [&](std::string_view text) { std::copy(text.begin(), text.end(), std::back_inserter(file)); };
+    const auto addNumber = [&](std::size_t number, int size) {
+        for (int i = 0; i < size; ++i)
+            file.push_back(static_cast<std::uint8_t>(number >> 8 * i));
+    };
+    addText("RIFF");
+    addNumber(kHeaderRest + values.size() * kValueSize, 4);
+    addText("WAVEfmt ");
+    addNumber(kFormatSize, 4);
+    addNumber(kPcm, 2);
+    addNumber(channels, 2);
+    addNumber(rate, 4);
+    addNumber(kValueSize * channels * rate, 4);
+    addNumber(kValueSize * channels, 2);
+    addNumber(kValueSize * 8, 2);
+    addText("data");
+    addNumber(values.size() * kValueSize, 4);
+    for (const std::int16_t value : values)
+        addNumber(static_cast<std::uint16_t>(value), kValueSize);
+    return file;
+}
+
 } // namespace vantor::engine

@@ -16,6 +16,8 @@ struct AudioSamples {
 
     /// Any format that a WAVE file commonly holds; more than two channels are mixed down. Throws Error.
     static AudioSamples DecodeWav(ByteView file);
+    /// A WAVE file of plain 16-bit samples.
+    Bytes EncodeWav() const;
 
     std::size_t GetFrameCount() const { return values.size() / channels; }
     double GetSeconds() const { return static_cast<double>(GetFrameCount()) / rate; }

@@ -17,5 +17,6 @@ void ExportPhysics(binding::Exports& lua);
 void ExportCanvas(binding::Exports& lua);
 void ExportLayout(binding::Exports& lua);
 void ExportControls(binding::Exports& lua);
+void ExportWeb(binding::Exports& lua);
 
 } // namespace vantor

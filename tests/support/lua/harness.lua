@@ -69,7 +69,7 @@ function step(frames, seconds)
 end
 
 function step_until(done)
-    if not Test.StepUntil(done) then error("waited in vain", 2) end
+    if not Test.StepUntil(function() return not not done() end) then error("waited in vain", 2) end
 end
 
 -- How many log messages of this case hold `piece`.

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+
+namespace vantor::engine {
+
+/// The machine that the game runs on. Main thread only.
+class Device {
+public:
+    /// 32 hexadecimal digits that stay the same on one machine, and tell nothing else about it.
+    static std::string GetId();
+
+    /// The system's clipboard while there is a display; otherwise one that only this process sees.
+    static std::string GetClipboard();
+    static void SetClipboard(const std::string& text);
+
+    /// Gives freed memory back to the system.
+    static void TrimMemory();
+};
+
+} // namespace vantor::engine
