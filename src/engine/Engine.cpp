@@ -14,6 +14,10 @@
 #include "engine/input/Input.h"
 #include "engine/java/Java.h"
 #include "engine/navigation/NavMesh.h"
+#include "engine/particles/LineRenderer.h"
+#include "engine/particles/ParticleRenderer.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/particles/TrailRenderer.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/RenderSystem.h"
@@ -78,6 +82,7 @@ Engine::~Engine() {
 void Engine::AddStoredTypes(StoredTypes& types) {
     types.Add<Transform>();
     RenderSystem::AddStoredTypes(types);
+    types.Add<LineRenderer, ParticleRenderer, ParticleSystem, TrailRenderer>();
     types.Add<GestureRecognizer>();
     CanvasSystem::AddStoredTypes(types);
     types.Add<BoxCollider, SphereCollider>();

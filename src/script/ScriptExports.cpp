@@ -7,6 +7,9 @@ namespace vantor {
 
 void ExportScriptClasses(binding::Exports& lua) {
     ExportWorld(lua);
+    ExportRenderAssets(lua);
+    ExportRenderers(lua);
+    ExportCameras(lua);
     ExportInput(lua);
     ExportAssets(lua);
     ExportTweens(lua);

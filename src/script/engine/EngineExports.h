@@ -7,6 +7,9 @@
 namespace vantor {
 
 void ExportWorld(binding::Exports& lua);
+void ExportRenderAssets(binding::Exports& lua);
+void ExportRenderers(binding::Exports& lua);
+void ExportCameras(binding::Exports& lua);
 void ExportInput(binding::Exports& lua);
 void ExportAssets(binding::Exports& lua);
 void ExportTweens(binding::Exports& lua);
