@@ -18,6 +18,7 @@
 #include "network/NetManager.h"
 #include "platform/SdkHelper.h"
 #include "platform/VoiceManager.h"
+#include "rendering/state/GlobalSystemInformation.h"
 #include "resources/assets/AssetManager.h"
 #include "resources/assets/AssetPathCache.h"
 #include "resources/update/ResDownloadMgr.h"
@@ -37,6 +38,7 @@ void AppDelegate::Start() {
     UIManager::Instance().Start();
     SdkHelper::Instance().Start();
     engine::Screen::NeverSleep = true;
+    GlobalSystemInformation::GetInstacne();
     InitGameState();
     GameStateMachine::Instance().ChangeState(SplashState::IsWanted() ? GameStateID::Splash : GameStateID::Init);
 }

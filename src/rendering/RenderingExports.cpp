@@ -1,9 +1,15 @@
 #include "rendering/RenderingExports.h"
 
+#include "rendering/TechniqueExports.h"
+
 namespace vantor {
 
-void ExportRenderingClasses(binding::Exports&) {}
+void ExportRenderingClasses(binding::Exports& lua) {
+    ExportTechniqueClasses(lua);
+}
 
-void AddRenderingTypes(engine::StoredTypes&) {}
+void AddRenderingTypes(engine::StoredTypes& types) {
+    AddTechniqueTypes(types);
+}
 
 } // namespace vantor

@@ -71,4 +71,9 @@ void SkarnOcTree::Print() const {
         mRoot->Print(0);
 }
 
+void SkarnOcTree::Draw() const {
+    if (mRoot)
+        mRoot->Draw();
+}
+
 } // namespace vantor::skarn_grass

@@ -46,6 +46,7 @@ public:
     void LoadFromXML(std::string_view text);
 
     void Print() const;
+    void Draw() const;
 
 private:
     /// Doubles the root towards the point until it holds it.

@@ -77,16 +77,18 @@ public:
 
     /// Logs the subtree, indented by its depth.
     void Print(int depth) const;
-
-    template <class Function>
-    void ForEach(const Function& function) const {
-        ForEachIn(Everywhere(), function);
-    }
+    /// Draws guides into the active view, at once: green leaves and red base blades.
+    void Draw() const;
 
 private:
     struct Everywhere {
         bool Intersects(const Bounds&) const { return true; }
     };
+
+    template <class Function>
+    void ForEach(const Function& function) const {
+        ForEachIn(Everywhere(), function);
+    }
 
     template <class Volume, class Function>
     void ForEachIn(const Volume& volume, const Function& function) const {

@@ -1,0 +1,36 @@
+#include "rendering/state/GlobalSystemInformation.h"
+
+#include "engine/render/ShaderGlobals.h"
+#include "engine/world/SceneObject.h"
+#include "engine/world/Time.h"
+#include "rendering/state/ShaderIds.h"
+
+namespace vantor {
+
+using namespace engine;
+
+Ref<GlobalSystemInformation> GlobalSystemInformation::sInstacne;
+
+GlobalSystemInformation& GlobalSystemInformation::GetInstacne() {
+    if (!sInstacne) {
+        SceneObject& object = SceneObject::Create("GlobalSystemInformation");
+        object.KeepAcrossScenes();
+        object.AddComponent<GlobalSystemInformation>();
+    }
+    return *sInstacne;
+}
+
+void GlobalSystemInformation::OnUpdate() {
+    constexpr float kPeriod = 90;
+    mTime += Time::GetDeltaTime();
+    if (mTime > kPeriod)
+        mTime -= kPeriod;
+    ShaderGlobals::Get().keywords.Enable(ShaderIds::Get().outsizeTime);
+    ShaderGlobals::Get().properties.SetFloat(ShaderIds::Get().engineTime, mTime);
+}
+
+void GlobalSystemInformation::OnDisable() {
+    ShaderGlobals::Get().keywords.Disable(ShaderIds::Get().outsizeTime);
+}
+
+} // namespace vantor
