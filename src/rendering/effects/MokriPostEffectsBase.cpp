@@ -55,7 +55,9 @@ void MokriPostEffectsBase::DrawBorder(RenderTexture& target, Material& material)
     const Vec2 pixel = 1.0f / Vec2(target.GetWidth(), target.GetHeight());
     for (const Rect& edge : {Rect{0, 0, pixel.x, 1}, Rect{1 - pixel.x, 0, pixel.x, 1}, Rect{0, 0, 1, pixel.y},
                              Rect{0, 1 - pixel.y, 1, pixel.y}}) {
-        const auto corner = [&](float u, float v) { return Vertex{{edge.Min() + edge.Size() * Vec2(u, v), 0.1f}, {u, v}}; };
+        const auto corner = [&](float u, float v) {
+            return Vertex{{edge.Min() + edge.Size() * Vec2(u, v), 0.1f}, {u, v}};
+        };
         frame.AddQuad(corner(0, 0), corner(0, 1), corner(1, 1), corner(1, 0));
     }
     Graphics::SetTarget(&target);

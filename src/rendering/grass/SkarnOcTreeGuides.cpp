@@ -17,7 +17,9 @@ void AddLine(Mesh& lines, const Vec3& from, const Vec3& to, Color32 color) {
 }
 
 void AddWireCube(Mesh& lines, const Bounds& cube, Color32 color) {
-    const auto corner = [&](int slot) { return cube.center + cube.extents * Vec3(SkarnOcTreeNode::CenterOffset(slot)); };
+    const auto corner = [&](int slot) {
+        return cube.center + cube.extents * Vec3(SkarnOcTreeNode::CenterOffset(slot));
+    };
     for (int slot = 0; slot < 8; ++slot)
         for (const int axis : {1, 2, 4})
             if (slot & axis)

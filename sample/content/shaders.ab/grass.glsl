@@ -1,0 +1,67 @@
+// Blades that sway in the wind, lean away from the roles and grow out of the ground's colour. The mesh's v runs from
+// 0 at the root to 1 at the tip; a plain quad is narrowed to a point.
+#pragma name Sample/Grass
+#pragma property _Color 0.24 0.42 0.14 1
+#pragma property _TipColor 0.6 0.78 0.3 1
+#pragma property _Taper 0.95
+#pragma cull off
+varying vec3 vColor;
+
+#pragma vertex
+uniform vec4 _Color, _TipColor, _WindData, _GrassArea;
+uniform float _Taper, _EngineTime, _RoleCount;
+uniform vec4 _RolesPosition[10];
+uniform sampler2D _BakedGroundTexture;
+uniform mat4 _WorldPosToBakedMapMatrix;
+uniform float _WeatherType;
+uniform vec4 _WeatherParams, _SnowColor;
+uniform vec4 _HeightFogParam;
+
+vec3 AddFog(vec3 color, vec3 world) {
+#ifdef SKARN_HEIGHT_FOG
+    float path = max(distance(world, uCameraPosition) - _HeightFogParam.w, 0.0);
+    float thinning = exp(-_HeightFogParam.y * max(world.y - _HeightFogParam.z, 0.0));
+    color = mix(color, uFogColor.rgb, uFogColor.a * (1.0 - exp(-_HeightFogParam.x * thinning * path)));
+#endif
+    return ApplyFog(color, world);
+}
+
+void main() {
+#ifdef OUTSIZE_TIME
+    float time = _EngineTime;
+#else
+    float time = uTime;
+#endif
+    float tip = aUv.y;
+    vec3 root = ObjectToWorld(vec3(0.0));
+    vec3 world = ObjectToWorld(aPosition * vec3(1.0 - _Taper * tip, 1.0, 1.0));
+    float gust = 0.5 + 0.5 * sin(6.28319 * time * _WindData.w - 0.7 * dot(root.xz, _WindData.xy));
+    world.xz += _WindData.xy * _WindData.z * gust * tip * tip;
+
+    for (int i = 0; i < int(_RoleCount); ++i) {
+        vec3 away = root - _RolesPosition[i].xyz;
+        float press = (1.0 - smoothstep(0.7, 1.5, length(away) / _RolesPosition[i].w)) * tip;
+        world.xz += away.xz / max(length(away.xz), 0.01) * press * 0.4;
+        world.y = mix(world.y, root.y, 0.7 * press);
+    }
+
+    // The baked map covers -1 to 1 of its matrix; _GrassArea is its extent in the world, as min x, min z, max x, max z.
+    vec3 albedo = mix(_Color.rgb, _TipColor.rgb, tip) * (0.85 + 0.15 * sin(root.x * 37.0 + root.z * 61.0));
+#ifdef BACK_GRASS_MAP
+    if (root.xz == clamp(root.xz, _GrassArea.xy, _GrassArea.zw)) {
+        vec2 uv = (_WorldPosToBakedMapMatrix * vec4(root, 1.0)).xy * 0.5 + 0.5;
+        albedo = mix(textureLod(_BakedGroundTexture, uv, 0.0).rgb, albedo, 0.6 * tip);
+    }
+#endif
+#ifdef GLOBAL_WEATHER
+    albedo = _WeatherType < 0.5 ? albedo * 0.8 : mix(albedo, _SnowColor.rgb, _WeatherParams.z);
+#endif
+    // Lit like the ground below, so that a field looks like one surface.
+    vColor = AddFog(albedo * (AmbientLight(vec3(0.0, 1.0, 0.0)) + uLightColor * max(uLightDirection.y, 0.0)), world);
+    gl_Position = uViewProjection * vec4(world, 1.0);
+}
+
+#pragma fragment
+void main() {
+    oColor = vec4(vColor, 1.0);
+}

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "support/TestEngine.h"
+
+#include <initializer_list>
+
+namespace vantor::test {
+
+/// Loads, through the asset manager, a bundle with some of the sample's shaders in its list "shader_desc".
+void LoadShaderList(TestEngine& engine, std::string_view bundle, std::initializer_list<std::string_view> shaders);
+
+/// The same for the material that the render scale draws with.
+void LoadDrawRectMaterial(TestEngine& engine);
+
+} // namespace vantor::test
