@@ -4,8 +4,8 @@
 
 namespace vantor::engine {
 
-AssetBundle::AssetBundle(AssetLoader& loader, std::string name, Kind kind)
-    : mLoader(loader), mName(std::move(name)), mKind(kind) {}
+AssetBundle::AssetBundle(AssetLoader& loader, std::string name)
+    : mLoader(loader), mName(std::move(name)) {}
 
 AssetBundle::~AssetBundle() {
     for (const auto& [name, load] : mLoads) {

@@ -10,9 +10,7 @@ class AssetLoader;
 /// Made by AssetLoader.
 class AssetBundle {
 public:
-    enum class Kind { Archive, ResourceFolder };
-
-    AssetBundle(AssetLoader& loader, std::string name, Kind kind);
+    AssetBundle(AssetLoader& loader, std::string name);
     ~AssetBundle();
     AssetBundle(const AssetBundle&) = delete;
     AssetBundle& operator=(const AssetBundle&) = delete;
@@ -31,7 +29,6 @@ private:
 
     AssetLoader& mLoader;
     std::string mName;
-    Kind mKind;
     bool mOpening = true;
     std::shared_ptr<AssetFiles> mFiles;
     NameMap<std::shared_ptr<AssetLoad>> mLoads;

@@ -15,7 +15,7 @@ namespace {
 Bytes ReadWhole(const std::string& path) {
     std::optional<Bytes> content = ReadFile(path);
     if (!content)
-        throw Error("the file cannot be read");
+        throw Error("cannot read {}", path);
     return std::move(*content);
 }
 

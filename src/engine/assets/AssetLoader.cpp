@@ -1,5 +1,6 @@
 #include "engine/assets/AssetLoader.h"
 
+#include "base/Error.h"
 #include "base/Files.h"
 #include "base/Log.h"
 #include "base/Permanent.h"
@@ -18,6 +19,13 @@ namespace {
 
 constexpr int kLoaderThreads = 2;
 
+std::shared_ptr<AssetFiles> OpenResourceFolder(const std::string& folder) {
+    const std::string path = "resources/" + folder;
+    if (!IsContainedPath(path))
+        throw Error("it lies outside the built-in resources");
+    return AssetFiles::OpenFolder(Application::GetDataPath() + "/" + path);
+}
+
 double FrameBudget() {
     switch (Application::BackgroundLoadingPriority) {
     case LoadingPriority::Low: return 0.002;
@@ -30,45 +38,44 @@ double FrameBudget() {
 } // namespace
 
 AssetLoader& AssetLoader::Get() {
-    static AssetLoader& loader = MakePermanent<AssetLoader>();
+    static AssetLoader& loader = MakePermanent<AssetLoader>(OpenResourceFolder);
     return loader;
 }
 
-AssetLoader::AssetLoader() : mWork(kLoaderThreads) {}
+AssetLoader::AssetLoader(FolderOpener openFolder) : mOpenFolder(std::move(openFolder)), mWork(kLoaderThreads) {}
 
 AssetLoader::~AssetLoader() {
     Stop();
 }
 
 std::shared_ptr<AssetBundle> AssetLoader::OpenBundleAsync(std::string_view name, std::string path) {
-    auto bundle = std::make_shared<AssetBundle>(*this, ToLower(name), AssetBundle::Kind::Archive);
+    return OpenBundleAsync(name, [path = std::move(path)] { return AssetFiles::OpenArchive(path); });
+}
+
+std::shared_ptr<AssetBundle> AssetLoader::OpenBundleAsync(std::string_view name, Opener open) {
+    auto bundle = std::make_shared<AssetBundle>(*this, ToLower(name));
     mArchives[bundle->GetName()] = bundle;
-    Open(bundle, std::move(path));
+    Open(bundle, std::move(open));
     return bundle;
 }
 
 std::shared_ptr<AssetBundle> AssetLoader::GetResourceFolder(std::string_view folder) {
     std::shared_ptr<AssetBundle>& bundle = mResourceFolders[std::string(folder)];
     if (!bundle) {
-        bundle = std::make_shared<AssetBundle>(*this, std::string(folder), AssetBundle::Kind::ResourceFolder);
-        const std::string path = fmt::format("resources/{}", folder);
-        if (IsContainedPath(path))
-            Open(bundle, Application::GetDataPath() + "/" + path);
-        else
-            bundle->mOpening = false;
+        bundle = std::make_shared<AssetBundle>(*this, std::string(folder));
+        Open(bundle, std::bind_front(mOpenFolder, bundle->GetName()));
     }
     return bundle;
 }
 
-void AssetLoader::Open(const std::shared_ptr<AssetBundle>& bundle, std::string path) {
-    const auto open = bundle->mKind == AssetBundle::Kind::Archive ? AssetFiles::OpenArchive : AssetFiles::OpenFolder;
+void AssetLoader::Open(const std::shared_ptr<AssetBundle>& bundle, Opener open) {
     // Jobs hold bundles and loads weakly, so that they are never destroyed on a loader thread.
-    mWork.Post([open, path = std::move(path), weak = std::weak_ptr(bundle)]() -> BackgroundWork::FollowUp {
+    mWork.Post([open, name = bundle->GetName(), weak = std::weak_ptr(bundle)]() -> BackgroundWork::FollowUp {
         std::shared_ptr<AssetFiles> files;
         try {
-            files = open(path);
+            files = open();
         } catch (const std::exception& failure) {
-            Log::Error("Cannot open the bundle {}: {}", path, failure.what());
+            Log::Error("Cannot open the bundle {}: {}", name, failure.what());
         }
         return [weak, files] {
             if (const std::shared_ptr<AssetBundle> opened = weak.lock()) {

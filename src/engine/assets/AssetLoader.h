@@ -13,15 +13,21 @@ namespace vantor::engine {
 /// and left empty.
 class AssetLoader {
 public:
-    /// The engine's loader. A tool may make one of its own, which must outlive its bundles.
+    /// These run on a loader thread, and throw Error.
+    using Opener = std::function<std::shared_ptr<AssetFiles>()>;
+    using FolderOpener = std::function<std::shared_ptr<AssetFiles>(const std::string& resourceFolder)>;
+
+    /// The engine's loader, whose resource folders are below resources/ in the application data folder.
     static AssetLoader& Get();
-    AssetLoader();
+    /// For a tool that has its files elsewhere. The loader must outlive its bundles.
+    explicit AssetLoader(FolderOpener openFolder);
     ~AssetLoader();
 
     /// Others refer to the bundle by `name`, in any letter case, for as long as the caller holds it.
     std::shared_ptr<AssetBundle> OpenBundleAsync(std::string_view name, std::string path);
+    std::shared_ptr<AssetBundle> OpenBundleAsync(std::string_view name, Opener open);
 
-    /// Loads "folder/asset" from below resources/ in the application data folder.
+    /// Loads "folder/asset" from the built-in resources.
     std::shared_ptr<AssetLoad> LoadResourceAsync(std::string_view path);
 
     /// The resource folder that stands for a bundle: its name without the ending. Empty if it has no ending.
@@ -46,7 +52,7 @@ private:
     friend class AssetBundle;
     friend class AssetLoad;
 
-    void Open(const std::shared_ptr<AssetBundle>& bundle, std::string path);
+    void Open(const std::shared_ptr<AssetBundle>& bundle, Opener open);
     std::shared_ptr<AssetBundle> GetResourceFolder(std::string_view folder);
     /// Starts loading what `reference` names, as seen from `home`; null if it names no asset of a bundle.
     std::shared_ptr<AssetLoad> Request(std::string_view reference, AssetBundle* home);
@@ -56,6 +62,7 @@ private:
     void Advance(double deadline);
     static void LinkIfReady(const std::shared_ptr<AssetLoad>& load);
 
+    const FolderOpener mOpenFolder;
     BackgroundWork mWork;
     NameMap<std::weak_ptr<AssetBundle>> mArchives;
     NameMap<std::shared_ptr<AssetBundle>> mResourceFolders;

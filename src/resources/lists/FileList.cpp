@@ -32,12 +32,8 @@ std::vector<FileListEntry> FileList::Parse(std::string_view text) {
     return entries;
 }
 
-std::string FileList::Format(std::span<const FileListEntry> entries) {
-    std::string text;
-    for (const FileListEntry& entry : entries)
-        text += fmt::format("{}|{}|{}|{}|{}\n", entry.bundleName, entry.filePath, entry.fileSize, entry.crc,
-                            entry.priority);
-    return text;
+std::string FileList::FormatLine(const FileListEntry& entry) {
+    return fmt::format("{}|{}|{}|{}|{}\n", entry.bundleName, entry.filePath, entry.fileSize, entry.crc, entry.priority);
 }
 
 } // namespace vantor

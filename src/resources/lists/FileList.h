@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,7 +28,7 @@ public:
 
     /// Skips lines with another number of fields, and later lines for the same bundle. A bad number reads as 0.
     static std::vector<FileListEntry> Parse(std::string_view text);
-    static std::string Format(std::span<const FileListEntry> entries);
+    static std::string FormatLine(const FileListEntry& entry);
 };
 
 } // namespace vantor
