@@ -8,6 +8,9 @@
 
 #include <httplib.h>
 
+#include <fstream>
+#include <sstream>
+
 namespace vantor {
 namespace {
 
@@ -54,22 +57,21 @@ private:
     void Handle(const httplib::Request& http, httplib::Response& response) {
         const Request request{http.path.substr(1), {http.params.begin(), http.params.end()}};
         const Fault fault = Hear(request);
-        std::optional<Bytes> body = fault.body              ? ToBytes(*fault.body)
-                                    : http.method == "POST" ? ToBytes(Answer(request))
-                                                            : ReadServedFile(request.path);
-        if (fault.kind == Fault::Refuse || !body)
-            response.status = fault.kind == Fault::Refuse ? 503 : 404;
-        else if (!body->empty())
-            Send(std::move(*body), fault.kind, response);
+        const std::string file = mOptions.folder + "/" + request.path;
+        if (fault.kind == Fault::Refuse)
+            response.status = 503;
+        else if (fault.body || http.method == "POST")
+            Send(std::make_shared<std::istringstream>(fault.body ? *fault.body : Answer(request)), fault.kind,
+                 response);
+        else if (IsContainedPath(request.path) && FileExists(file))
+            Send(std::make_shared<std::ifstream>(file, std::ios::binary), fault.kind, response);
+        else
+            response.status = 404;
     }
 
     Fault Hear(const Request& request) {
         const std::lock_guard lock(mHearing);
         return mOptions.onRequest ? mOptions.onRequest(request) : Fault();
-    }
-
-    std::optional<Bytes> ReadServedFile(const std::string& path) const {
-        return IsContainedPath(path) ? ReadFile(mOptions.folder + "/" + path) : std::nullopt;
     }
 
     std::string Answer(Request request) const {
@@ -82,31 +84,31 @@ private:
             return R"({"code": "4001", "message": "The request's signature is wrong."})";
         if (!isAudit)
             return R"({"code": "2000"})";
-        const Bytes version = ReadServedFile("android/versionx").value_or(ToBytes("0"));
+        const Bytes version = ReadFile(mOptions.folder + "/android/versionx").value_or(ToBytes("0"));
         return fmt::format(R"({{"code": "2000", "client_ver": {}, "res_uri": "{}", "state": "0"}})",
                            Json::Quote(Trim(AsText(version))), Url);
     }
 
-    void Send(Bytes body, Fault::Kind fault, httplib::Response& response) const {
-        const std::size_t size = body.size();
-        if (fault == Fault::Damage)
-            body[size / 2] ^= 0x55;
+    void Send(const std::shared_ptr<std::istream>& body, Fault::Kind fault, httplib::Response& response) const {
+        const std::size_t size = std::max<std::streamoff>(body->seekg(0, std::ios::end).tellg(), 0);
         const std::size_t limit = fault == Fault::Cut || fault == Fault::Stall ? size / 2 : size;
         const auto start = std::chrono::steady_clock::now();
-        const auto content = std::make_shared<const Bytes>(std::move(body));
         const auto provide = [=, this](std::size_t sent, std::size_t wanted, httplib::DataSink& sink) {
             if (sent >= limit) {
                 while (fault == Fault::Stall && !mStopping && sink.is_writable())
                     std::this_thread::sleep_for(10ms);
                 return false;
             }
-            const std::size_t length = std::min({kChunkSize, wanted, limit - sent});
+            std::string chunk(std::min({kChunkSize, wanted, limit - sent}), '\0');
+            body->seekg(sent).read(chunk.data(), std::ssize(chunk));
+            if (fault == Fault::Damage && sent == 0)
+                chunk[chunk.size() / 2] ^= 0x55;
             if (mOptions.bytesPerSecond > 0)
-                std::this_thread::sleep_until(start + (sent + length) / mOptions.bytesPerSecond * 1s);
-            return !mStopping && sink.write(AsText(*content).data() + sent, length);
+                std::this_thread::sleep_until(start + (sent + chunk.size()) / mOptions.bytesPerSecond * 1s);
+            return *body && !mStopping && sink.write(chunk.data(), chunk.size());
         };
-        response.set_content_provider(size, "application/octet-stream",
-                                      provide);
+        if (size > 0)
+            response.set_content_provider(size, "application/octet-stream", provide);
     }
 
     const Options mOptions;

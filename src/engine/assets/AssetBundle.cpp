@@ -4,8 +4,7 @@
 
 namespace vantor::engine {
 
-AssetBundle::AssetBundle(AssetLoader& loader, std::string name)
-    : mLoader(loader), mName(std::move(name)) {}
+AssetBundle::AssetBundle(AssetLoader& loader, std::string name) : mLoader(loader), mName(std::move(name)) {}
 
 AssetBundle::~AssetBundle() {
     for (const auto& [name, load] : mLoads) {

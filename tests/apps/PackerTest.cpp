@@ -1,0 +1,112 @@
+#include "pack/Packer.h"
+
+#include "base/Digest.h"
+#include "base/Files.h"
+#include "core/config/GameConfig.h"
+#include "engine/assets/TextAsset.h"
+#include "engine/world/ObjectTable.h"
+#include "engine/world/StoredTypes.h"
+#include "resources/assets/AssetPathCache.h"
+#include "support/LinkAsset.h"
+#include "support/Program.h"
+#include "support/TestBundles.h"
+
+#include <gmock/gmock.h>
+
+#include <filesystem>
+
+namespace vantor::pack {
+namespace {
+
+using test::LinkAsset;
+using testing::HasSubstr;
+
+struct PackerTest : testing::Test, test::TestEngine {
+    PackerTest() {
+        engine::StoredTypes::Get().Add<LinkAsset>();
+        Source.Write("game/config.json", R"({"FPS": 60, "LogEnable": true})");
+        Source.Write("game/pack.json", R"({"maps/far.ab": {"priority": -3, "packaged": false}})");
+        Source.Write("game/README.md", "passed over");
+        Source.Write("game/scripts.ab/main.lua", "return {}");
+        Source.Write("game/maps/far.ab/far.txt", "far");
+        Source.Write("game/ui.ab/fonts/font.bytes.make",
+                     fmt::format(R"({{"make": "copy", "from": ["/none", "{}"]}})", Source.Write("system", "glyphs")));
+        Source.Write("game/resources/boot/hint.txt", "hint");
+        Source.Write("game/scenes/first.json", R"({"objects": [{"name": "a"}]})");
+    }
+
+    static StringMap ReadAll(const std::string& folder) {
+        StringMap files;
+        for (const std::string& path : ListFiles(folder, Depth::All))
+            files[path] = AsText(*ReadFile(folder + "/" + path));
+        return files;
+    }
+
+    test::TempFolder Source;
+};
+
+TEST_F(PackerTest, TheClientReadsWhatIsPacked) {
+    Source.Write("game/ui.ab/link.json", LinkAsset::Document(R"("font", "maps/far.ab:far", "boot.ab:hint")"));
+    const std::size_t objectsBefore = engine::ObjectTable::Get().GetCount();
+    PackApplication(Content::Read({Source / "game"}), App.GetPath());
+    EXPECT_EQ(engine::ObjectTable::Get().GetCount(), objectsBefore);
+
+    EXPECT_THAT(ListFiles(App.GetPath(), Depth::All),
+                testing::ElementsAre("packaged/android/filelistx2.db", "packaged/android/script_list.cfg",
+                                     "packaged/android/scripts.ab", "packaged/android/ui.ab", "packaged/config.game",
+                                     "resources/boot/hint.txt", "scenes/first.json"));
+    EXPECT_THAT(App.Read("packaged/config.game"), Not(HasSubstr("FPS")));
+    GameConfig::Init();
+    EXPECT_EQ(GameConfig::GetClientConfigInt("FPS"), 60);
+    EXPECT_EQ(test::LoadAsset<engine::TextAsset>(*this, "ui.ab", "font").GetText(), "glyphs");
+
+    AssetPathCache::Instance().InitFileList();
+    EXPECT_EQ(*AssetPathCache::Instance().GetFileCrc("ui.ab"),
+              std::to_string(ResCrc32(AsBytes(App.Read("packaged/android/ui.ab")))));
+    EXPECT_FALSE(AssetPathCache::Instance().GetFileCrc("maps/far.ab"));
+}
+
+TEST_F(PackerTest, TheSameContentGivesTheSameBytesWhereverAndWheneverItWasWritten) {
+    std::filesystem::copy(Source / "game", Source / "moved", std::filesystem::copy_options::recursive);
+    std::filesystem::last_write_time(Source / "moved/scripts.ab/main.lua", {});
+    for (const char* folder : {"game", "moved"}) {
+        EXPECT_EQ(test::Program("vantor-pack", {Source / folder, "--out", Save / folder, "--set", "A=b"}).Wait(), 0);
+        EXPECT_EQ(test::Program("vantor-pack", {Source / folder, "--out", Save / folder, "--release", "7"}).Wait(), 0);
+    }
+    EXPECT_EQ(ReadAll(Save / "game"), ReadAll(Save / "moved"));
+    EXPECT_EQ(Save.Read("game/android/versionx"), "7");
+    EXPECT_TRUE(FileExists(Save / "game/android/maps/far.ab"));
+}
+
+TEST_F(PackerTest, BadContentIsNamedAndNothingIsWritten) {
+    const struct {
+        std::string path, content, reason;
+    } cases[] = {
+        {"stray.txt", "", "belongs in a bundle"},
+        {"Big.ab/a.txt", "", "lower-case"},
+        {"config.json", R"({"a": [1]})", "must be given once"},
+        {"pack.json", R"({"gone.ab": {}})", "no bundle gone.ab"},
+        {"pack.json", R"({"scripts.ab": {"packaged": false}})", "must be packaged"},
+        {"ui.ab/a.docx", "", "no kind of asset"},
+        {"ui.ab/other/font.txt", "", "is taken"},
+        {"ui.ab/a.wav", "noise", ""},
+        {"ui.ab/a.json", "{", ""},
+        {"ui.ab/a.json", R"({"type": "SceneObject", "layer": "top"})", "layer"},
+        {"ui.ab/a.json", LinkAsset::Document(R"("maps/far.ab:near")"), "maps/far.ab:near"},
+        {"ui.ab/a.txt.make", R"({"make": "magic"})", "magic"},
+        {"scripts.ab/bad.lua", "\nif then", "line:2"},
+        {"scripts.ab/data.txt", "", "the bundle's scripts"},
+        {"resources/boot/a.json", LinkAsset::Document(R"("gone")"), "gone"},
+        {"scenes/first.json", R"({"objects": [{"components": [{"type": "Alien"}]}]})", "Alien"},
+    };
+    for (const auto& bad : cases) {
+        const test::TempFolder overlay;
+        const std::string file = overlay.Write(bad.path, bad.content);
+        const auto pack = [&] { PackApplication(Content::Read({Source / "game", overlay.GetPath()}), App.GetPath()); };
+        EXPECT_THAT(pack, testing::ThrowsMessage<Error>(AllOf(testing::StartsWith(file), HasSubstr(bad.reason))));
+    }
+    EXPECT_THAT(ListFiles(App.GetPath(), Depth::All), testing::IsEmpty());
+}
+
+} // namespace
+} // namespace vantor::pack

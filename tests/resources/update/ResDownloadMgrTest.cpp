@@ -1,0 +1,170 @@
+#include "base/Files.h"
+#include "resources/lists/ScriptList.h"
+#include "support/DownloadRig.h"
+
+#include <gmock/gmock.h>
+
+namespace vantor {
+namespace {
+
+using test::TestServer;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using Fault = TestServer::Fault;
+
+struct ResDownloadMgrTest : testing::Test, test::DownloadRig {
+    void Download(int priority = 0, int workers = 3) {
+        Update.SetTreadNum(workers);
+        Update.StartDownload(priority);
+        ASSERT_TRUE(StepUntil([this] { return IsBatchDone(); }));
+    }
+    static auto Numbers(const ResDownloadMgr::Progress& p) {
+        return std::array{p.curNum, p.totalNum, p.curLen, p.totalLen};
+    }
+};
+
+TEST_F(ResDownloadMgrTest, OnlyChangedFilesAreFetchedTheHighestPriorityFirst) {
+    GameConfig::SetClientConfig("DownloadPriority", "100");
+    AssetPathCache::Instance().UpdateDBCache("same", "same", std::to_string(ResCrc32(AsBytes("s"))), 1);
+    AssetPathCache::Instance().UpdateDBCache("mid", "mid", "1", 1);
+    ASSERT_TRUE(Compare(Server.Offer("same", "s", 50) + Server.Offer("low", "ll", 50) +
+                        Server.Offer("mid", "mmmm", 120) + Server.Offer("deep/high", "hhhhhhhh", 150) +
+                        "same|other|9|9|500\nlow|other|9|9|500\n"));
+    EXPECT_THAT(Update.GetDownLoadList(), ElementsAre("low", "mid", "deep/high"));
+    EXPECT_EQ(Update.GetDownloadLenByPriority(100), 12);
+    EXPECT_THAT(Numbers(Update.GetOverallProgress()), ElementsAre(1, 2, 1, 3));
+
+    Update.StartDownload(100);
+    Step(20);
+    EXPECT_THAT(Server.TakeRequests(), IsEmpty()) << "there are no workers yet";
+
+    Download(100, 1);
+    EXPECT_THAT(Server.TakeRequests(), ElementsAre("high", "mid"));
+    EXPECT_THAT(Numbers(Update.GetBatchProgress()), ElementsAre(2, 2, 12, 12));
+    EXPECT_EQ(*ReadFile(AssetPathCache::Instance().GetBundlePath("deep/high")), ToBytes("hhhhhhhh"));
+    EXPECT_TRUE(Update.IsBundlesDownloadSuccess({"mid", "unknown"}));
+    EXPECT_FALSE(Update.IsBundlesDownloadSuccess({"mid", "low"}));
+
+    Update.AddResPriority("low", 50);
+    Download(100);
+    EXPECT_THAT(Update.GetDownLoadList(), IsEmpty());
+    EXPECT_THAT(Numbers(Update.GetOverallProgress()), ElementsAre(2, 2, 3, 3));
+}
+
+TEST_F(ResDownloadMgrTest, ListedSizesAreOnlyHints) {
+    std::string list = Server.Offer("empty", "");
+    const std::string content(100'000, 'x');
+    for (const char* size : {"1", "-5", "many", "2000000000", "9223372036854775807", "9223372036854775806"}) {
+        Server.Offer(size, content);
+        list += fmt::format("{0}|{0}|{0}|{1}|0\n", size, ResCrc32(AsBytes(content)));
+    }
+    ASSERT_TRUE(Compare(list));
+    EXPECT_GT(Update.GetAllDownloadLen(), 6'000'000'000);
+    Download();
+    EXPECT_THAT(Update.GetDownLoadList(), IsEmpty());
+    EXPECT_EQ(Save.Read("empty"), "");
+    EXPECT_EQ(Save.Read("1"), content);
+}
+
+TEST_F(ResDownloadMgrTest, AListCannotReachOutsideTheFolderNorThePlayersRecord) {
+    const std::string paths[] = {"../out", App / "out",   "a/../../out",       "a\\..\\..\\out",
+                                 "",       "./user2.qdb", "game2.qdb-journal", "_list.db"};
+    std::string list;
+    for (const std::string& path : paths)
+        list += fmt::format("b{}|{}|0|{}|0\n", list.size(), path, ResCrc32({}));
+    ASSERT_TRUE(Compare(list));
+    Download();
+    EXPECT_THAT(Server.TakeRequests(), IsEmpty());
+    EXPECT_EQ(Update.GetDownLoadList().size(), std::size(paths));
+}
+
+TEST_F(ResDownloadMgrTest, AWrongChecksumEndsAfterThreeAttemptsButAFailedTransferGetsMoreRounds) {
+    Server.Misbehave("damaged", {Fault::Damage}, TestServer::kForEver);
+    Server.Misbehave("refused", {Fault::Refuse}, 7);
+    ASSERT_TRUE(Compare(Server.Offer("damaged", "dd") + Server.Offer("refused", "rr")));
+    Download();
+    ASSERT_TRUE(StepUntil([this] { return !Update.NeedDownload("refused"); }));
+
+    EXPECT_THAT(Server.TakeRequests(), testing::AllOf(testing::Contains("damaged").Times(3), testing::SizeIs(3 + 8)));
+    EXPECT_THAT(Numbers(Update.GetBatchProgress()), ElementsAre(2, 2, 4, 4));
+    EXPECT_FALSE(FileExists(Save / "damaged"));
+
+    Server.Behave();
+    Download();
+    EXPECT_EQ(Save.Read("damaged"), "dd");
+}
+
+TEST_F(ResDownloadMgrTest, ManyFailingFilesDoNotHoldUpTheRestOfTheBatch) {
+    std::string list = Server.Offer("last", "x");
+    for (int i = 0; i < 12; ++i)
+        list += fmt::format("gone{0}|gone{0}|1|1|5\n", i);
+    ASSERT_TRUE(Compare(list));
+    Download();
+    EXPECT_FALSE(Update.NeedDownload("last"));
+}
+
+TEST_F(ResDownloadMgrTest, CancellingAndNewBatchesNeitherLoseNorRepeatAFile) {
+    Server.Misbehave("busy", {Fault::Refuse}, 2);
+    ASSERT_TRUE(Compare(Server.Offer("busy", "b", 3) + Server.Offer("queued", "q", 2) + Server.Offer("pending", "p")));
+    Update.SetTreadNum(1);
+    Update.StartDownload(0);
+    Step(5);
+    ASSERT_EQ(Update.GetResDownloader().GetTaskNum(), 1);
+
+    Update.CancelDownloadBundleList({"busy", "queued", "pending", "unknown"});
+    Step(5);
+    EXPECT_EQ(Update.GetResDownloader().GetTaskNum(), 0);
+
+    Download();
+    EXPECT_THAT(Numbers(Update.GetBatchProgress()), ElementsAre(3, 3, 3, 3));
+    EXPECT_THAT(Server.TakeRequests(), testing::UnorderedElementsAre("busy", "busy", "busy", "queued", "pending"));
+}
+
+TEST_F(ResDownloadMgrTest, AFileThatCannotBeWrittenOrRecordedStaysNeeded) {
+    Save.Write("blocked/inside", "");
+    ASSERT_TRUE(Compare(Server.Offer("blocked", "b", 1) + Server.Offer("unrecorded", "u")));
+    Download(1);
+    AssetPathCache::Instance().ClearCrcDic();
+    EXPECT_FALSE(AssetPathCache::Instance().GetFileCrc("blocked"));
+
+    AssetPathCache::Instance().CloseDB();
+    Download();
+    EXPECT_THAT(Update.GetDownLoadList(), ElementsAre("blocked", "unrecorded"));
+}
+
+TEST_F(ResDownloadMgrTest, AListIsTriedThreeTimesButAVersionThatIsNoNumberOnlyOnce) {
+    Server.Offer("filelistx2_1.db", "not compressed");
+    Update.StartGetFileList();
+    ASSERT_TRUE(StepUntil([this] { return Update.GetFileListFetch().IsFinish(); }));
+    EXPECT_EQ(Logged.Count("FileList Data Not Correct!"), 3);
+    Update.StartCompareFileList();
+    EXPECT_TRUE(Update.IsCompareFileListFinish() && !Update.IsCompareFileListSuccess());
+
+    GameConfig::SetClientConfig("VersionUrl", Server.GetUrl());
+    for (const std::string_view version : {"next", "12\n"}) {
+        Server.TakeRequests();
+        Server.Offer("versionx", version);
+        Update.StartGetVersion();
+        ASSERT_TRUE(StepUntil([this] { return Update.GetVersionFetch().IsFinish(); }));
+        EXPECT_EQ(Update.GetVersionFetch().IsSuccess(), version != "next");
+        EXPECT_THAT(Server.TakeRequests(), ElementsAre("versionx"));
+    }
+    EXPECT_EQ(Update.GetNewVersion(), 12);
+}
+
+TEST_F(ResDownloadMgrTest, AScriptListIsAdoptedOnlyIfItNamesBundlesAndAllAreHere) {
+    ASSERT_TRUE(Compare(Server.Offer("new.ab", "n")));
+    Download();
+    for (const std::string_view list : {"\r\n", "new.ab\nabsent.ab\n", "\nnew.ab\r\n"}) {
+        EXPECT_FALSE(FileExists(ScriptList::GetSavePath()));
+        Server.OfferList("script_list_1.db", list);
+        Update.StartGetScriptList();
+        ASSERT_TRUE(StepUntil([this] { return Update.GetScriptListFetch().IsSuccess(); }));
+        Update.StartCheckScriptList();
+        EXPECT_TRUE(Update.IsCheckScriptListFinish());
+    }
+    EXPECT_EQ(Save.Read("_list.db"), Server.Folder.Read("android/script_list_1.db"));
+}
+
+} // namespace
+} // namespace vantor

@@ -1,0 +1,11 @@
+test("a script sees a fetch fail, and nothing to download", function()
+    local update = VantorClient.ResDownloadMgr.GetInstance()
+    update:StartGetFileList()
+    step_until(function() return update.IsGetFileListFinish end)
+    expect_eq({update.IsGetFileListSuccess, update.DownloadTotalNum, update:GetDownloadList()}, {false, 0, {}})
+    expect_eq(update:IsBundlesDownloadSuccess({"a.ab"}), true)
+end)
+
+test("ticks become Unix seconds", function()
+    expect_eq(VantorClient.ServiceMgr.ConvertDateTimep(630822816009999999), 946684800)
+end)

@@ -1,0 +1,88 @@
+#include "support/Program.h"
+
+#include "base/Error.h"
+#include "base/Text.h"
+#include "engine/world/Time.h"
+#include "support/ProjectPaths.h"
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <thread>
+
+namespace vantor::test {
+namespace {
+
+std::vector<char*> NullTerminated(std::vector<std::string>& texts) {
+    std::vector<char*> pointers;
+    for (std::string& text : texts)
+        pointers.push_back(text.data());
+    pointers.push_back(nullptr);
+    return pointers;
+}
+
+} // namespace
+
+Program::Program(std::string_view name, std::vector<std::string> arguments, std::vector<std::string> environment) {
+    arguments.insert(arguments.begin(), BuildPath(fmt::format("bin/{}", name)));
+    for (char** entry = environ; *entry; ++entry)
+        environment.emplace_back(*entry);
+
+    const std::string output = mFolder / "output";
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, output.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0600);
+    posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
+    const int failure = posix_spawn(&mProcess, arguments[0].c_str(), &actions, nullptr,
+                                    NullTerminated(arguments).data(), NullTerminated(environment).data());
+    posix_spawn_file_actions_destroy(&actions);
+    if (failure != 0)
+        throw Error("cannot start {}", arguments[0]);
+}
+
+Program::~Program() {
+    if (mProcess == 0)
+        return;
+    Signal(SIGKILL);
+    ::waitpid(mProcess, nullptr, 0);
+}
+
+int Program::Wait() {
+    for (const double started = engine::Time::GetRealTime(); !HasEnded();)
+        Pause(started);
+    return mResult;
+}
+
+void Program::AwaitOutput(std::string_view piece) {
+    for (const double started = engine::Time::GetRealTime(); !HasEnded() && !Contains(GetOutput(), piece);)
+        Pause(started);
+    if (!Contains(GetOutput(), piece))
+        throw Error("the program ended without printing \"{}\":\n{}", piece, GetOutput());
+}
+
+void Program::Signal(int signal) const {
+    if (mProcess != 0)
+        ::kill(mProcess, signal);
+}
+
+bool Program::HasEnded() {
+    int status = 0;
+    rusage usage{};
+    if (mProcess != 0 && ::wait4(mProcess, &status, WNOHANG, &usage) == mProcess) {
+        mProcess = 0;
+        mResult = WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status);
+        mPeakBytes = static_cast<std::size_t>(usage.ru_maxrss) * 1024;
+    }
+    return mProcess == 0;
+}
+
+void Program::Pause(double started) const {
+    if (engine::Time::GetRealTime() > started + 120)
+        throw Error("the program hangs:\n{}", GetOutput());
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+}
+
+} // namespace vantor::test

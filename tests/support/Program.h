@@ -1,0 +1,41 @@
+#pragma once
+
+#include "support/TempFolder.h"
+
+#include <sys/types.h>
+
+#include <vector>
+
+namespace vantor::test {
+
+/// One of the project's programs, running in a process of its own. It is killed if it is still running at the end.
+class Program {
+public:
+    /// `name` is as in "vantor-client"; `environment` holds further "NAME=value" entries.
+    Program(std::string_view name, std::vector<std::string> arguments, std::vector<std::string> environment = {});
+    ~Program();
+    Program(const Program&) = delete;
+    Program& operator=(const Program&) = delete;
+
+    /// The exit code, or minus the signal that ended it. Throws, with the output, if it runs for two minutes.
+    int Wait();
+    /// Waits until the output holds `piece`, and throws if it never does.
+    void AwaitOutput(std::string_view piece);
+    void Signal(int signal) const;
+
+    /// Standard output and standard error, so far.
+    std::string GetOutput() const { return mFolder.Read("output"); }
+    /// The most memory that it has held, once it has ended.
+    std::size_t GetPeakBytes() const { return mPeakBytes; }
+
+private:
+    bool HasEnded();
+    void Pause(double started) const;
+
+    TempFolder mFolder;
+    pid_t mProcess = 0;
+    int mResult = 0;
+    std::size_t mPeakBytes = 0;
+};
+
+} // namespace vantor::test
