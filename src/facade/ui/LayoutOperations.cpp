@@ -1,0 +1,201 @@
+#include "facade/ui/LayoutOperations.h"
+
+#include "base/Error.h"
+#include "base/Log.h"
+#include "binding/Exports.h"
+#include "engine/canvas/Canvas.h"
+#include "engine/canvas/CanvasGroup.h"
+#include "engine/canvas/layout/GridLayoutGroup.h"
+#include "engine/canvas/layout/LinearLayoutGroup.h"
+#include "facade/Forwarding.h"
+#include "ui/layout/ChildFillRect.h"
+#include "ui/layout/RendererClipper.h"
+#include "ui/layout/UIScenePoser.h"
+
+namespace vantor {
+
+using namespace engine;
+
+namespace TransformExtensions {
+namespace {
+
+RectTransform& RequireRect(Transform& self) {
+    auto* rect = Cast<RectTransform>(&self);
+    if (!rect)
+        throw Error("'{}' has no RectTransform", self.GetName());
+    return *rect;
+}
+
+void Unpack(Vec2 value, float& x, float& y) {
+    x = value.x;
+    y = value.y;
+}
+
+/// From the parent's point at `parentPivot` to the rectangle's point at `pivot`; zero without a parent rectangle.
+Vec2 PointInParent(const RectTransform& self, Vec2 pivot, Vec2 parentPivot) {
+    const RectTransform* parent = self.GetParentRect();
+    if (!parent)
+        return {};
+    return self.GetOffsetMin() + parent->GetSize() * (self.GetAnchorMin() - parentPivot) + self.GetSize() * pivot;
+}
+
+void GetRectTransformPos(RectTransform& self, float pivotX, float pivotY, float parentPivotX, float parentPivotY,
+                         float& x, float& y) {
+    Unpack(PointInParent(self, {pivotX, pivotY}, {parentPivotX, parentPivotY}), x, y);
+}
+
+void GetPivotPos(RectTransform& self, float& x, float& y) {
+    const RectTransform* parent = self.GetParentRect();
+    Unpack(parent ? PointInParent(self, self.GetPivot(), parent->GetPivot()) : Vec2(), x, y);
+}
+
+void SetRectTransformPos(RectTransform& self, float x, float y, float pivotX, float pivotY, float parentPivotX,
+                         float parentPivotY) {
+    const Vec2 current = PointInParent(self, {pivotX, pivotY}, {parentPivotX, parentPivotY});
+    self.SetAnchoredPosition(self.GetAnchoredPosition() + (Vec2(x, y) - current));
+}
+
+void SetPivotPos(RectTransform& self, float x, float y) {
+    const RectTransform* parent = self.GetParentRect();
+    if (!parent)
+        return Log::Info("没有父节点，设置位置失败");
+    SetRectTransformPos(self, x, y, self.GetPivot().x, self.GetPivot().y, parent->GetPivot().x, parent->GetPivot().y);
+}
+
+/// The point at the given fractions stays where it is.
+void SetRectTransformSize(RectTransform& self, float width, float height, float pivotX, float pivotY) {
+    const Vec2 growth = Vec2(width, height) - self.GetSize(), pivot(pivotX, pivotY);
+    if (growth != Vec2())
+        self.SetOffsets(self.GetOffsetMin() - growth * pivot, self.GetOffsetMax() + growth * (1.0f - pivot));
+}
+
+void SetSizeAroundPivot(RectTransform& self, float width, float height) {
+    SetRectTransformSize(self, width, height, self.GetPivot().x, self.GetPivot().y);
+}
+
+/// Gives each order that SetSortingOrder acts on the value that `change` makes of it.
+template <class Change>
+void ChangeSortingOrders(Transform& self, bool includeInactive, const Change& change) {
+    const auto apply = [&](auto& sorted) { sorted.SetSortingOrder(change(sorted.GetSortingOrder())); };
+    if (Canvas* canvas = LookUp<Canvas>(self))
+        apply(*canvas);
+    else
+        WithEach<Renderer>(self, includeInactive ? Search::All : Search::Active, apply);
+}
+
+void SetActiveSortingOrder(Transform& self, int order) {
+    SetSortingOrder(self, order, false);
+}
+
+void SetPadding(Transform& self, int left, int right, int top, int bottom) {
+    With<LayoutGroup>(self, [&](LayoutGroup& group) { group.Padding = {left, right, top, bottom}; });
+}
+
+void SetLayoutGridCellSize(Transform& self, int x, int y) {
+    Forward<Transform, &GridLayoutGroup::SetCellSize>(self, Vec2(x, y));
+}
+
+void SetLayoutGridSpacing(Transform& self, float x, float y) {
+    Forward<Transform, &GridLayoutGroup::SetSpacing>(self, {x, y});
+}
+
+} // namespace
+
+void SetPivot(Transform& self, float x, float y) {
+    RequireRect(self).SetPivot({x, y});
+}
+
+void SetPivotX(Transform& self, float x) {
+    SetPivot(self, x, RequireRect(self).GetPivot().y);
+}
+
+void SetPivotY(Transform& self, float y) {
+    SetPivot(self, RequireRect(self).GetPivot().x, y);
+}
+
+void SetUIPivot(Transform& self, float x, float y) {
+    Forward<Transform, &RectTransform::SetPivot>(self, {x, y});
+}
+
+void SetUIPosition(Transform& self, float x, float y) {
+    Forward<Transform, &RectTransform::SetAnchoredPosition>(self, {x, y});
+}
+
+void GetUIPosition(Transform& self, float& x, float& y) {
+    Unpack(Forward<Transform, &RectTransform::GetAnchoredPosition>(self), x, y);
+}
+
+void SetUIPosition3D(Transform& self, float x, float y, float z) {
+    Forward<Transform, &RectTransform::SetAnchoredPosition3D>(self, {x, y, z});
+}
+
+void SetUIAnchorMin(Transform& self, float x, float y) {
+    Forward<Transform, &RectTransform::SetAnchorMin>(self, {x, y});
+}
+
+void SetUIAnchorMax(Transform& self, float x, float y) {
+    Forward<Transform, &RectTransform::SetAnchorMax>(self, {x, y});
+}
+
+void SetUISize(Transform& self, float x, float y) {
+    Forward<Transform, &RectTransform::SetSizeDelta>(self, {x, y});
+}
+
+void GetUISize(Transform& self, float& width, float& height) {
+    Unpack(Forward<Transform, &RectTransform::GetSize>(self), width, height);
+}
+
+void SetSortingOrder(Transform& self, int order, bool includeInactive) {
+    ChangeSortingOrders(self, includeInactive, [&](int) { return order; });
+}
+
+void SetSortingOrderOff(Transform& self, int delta, bool includeInactive) {
+    ChangeSortingOrders(self, includeInactive, [&](double order) { return TruncateToInt(order + delta); });
+}
+
+int GetParentCanvasSortingOrder(Transform& self) {
+    const Canvas* canvas = self.GetSceneObject().GetComponentInParent<Canvas>(Search::All);
+    return canvas ? canvas->GetSortingOrder() : 0;
+}
+
+} // namespace TransformExtensions
+
+void ExportLayoutOperations(binding::Exports& lua) {
+    using namespace TransformExtensions;
+
+    lua.Extend<RectTransform>()
+        .Method<&GetPivotPos, &GetRectTransformPos>("GetRectTransformPos")
+        .Method<&SetPivotPos, &SetRectTransformPos>("SetRectTransformPos")
+        .Method<&SetSizeAroundPivot, &SetRectTransformSize>("SetRectTransformSize");
+
+    lua.Extend<Transform>()
+        .Method<&SetPivot>("SetPivot")
+        .Method<&SetPivotX>("SetPivotX")
+        .Method<&SetPivotY>("SetPivotY")
+        .Method<&SetUIPivot>("SetUIPivot")
+        .Method<&SetUIPosition>("SetUIPosition")
+        .Method<&GetUIPosition>("GetUIPosition")
+        .Method<&SetUIPosition3D>("SetUIPosition3D")
+        .Method<&SetUIAnchorMin>("SetUIAnchorMin")
+        .Method<&SetUIAnchorMax>("SetUIAnchorMax")
+        .Method<&SetUISize>("SetUISize")
+        .Method<&GetUISize>("GetUISize")
+        .Method<&SetActiveSortingOrder, &SetSortingOrder>("SetSortingOrder")
+        .Method<&SetSortingOrderOff>("SetSortingOrderOff")
+        .Method<Forward<Transform, &Canvas::SetSortingLayer>>("SetSortingLayer")
+        .Method<&GetParentCanvasSortingOrder>("GetParentCanvasSortingOrder")
+        .Method<Forward<Transform, &CanvasGroup::SetAlpha>>("SetCanvasGroupAlpha")
+        .Method<Forward<Transform, &Canvas::SetPlaneDistance>>("SetCanvasDistance")
+        .Method<&SetPadding>("SetPadding")
+        .Method<&SetLayoutGridCellSize>("SetLayoutGridCellSize")
+        .Method<&SetLayoutGridSpacing>("SetLayoutGridSpacing")
+        .Method<Forward<Transform, &GridLayoutGroup::SetConstraintCount>>("SetLayoutGridConstraintCount")
+        .Method<Forward<Transform, &LinearLayoutGroup::SetSpacing>>("SetLayoutHOrVSpacing")
+        .Method<Forward<Transform, &UIScenePoser::SetPosition>>("SetUIScenePoserPos")
+        .Method<Forward<Transform, &UIScenePoser::SetEnable>>("SetUIScenePoserEnable")
+        .Method<Forward<Transform, &ChildFillRect::FillAllChild>>("RectFillAllChild")
+        .Method<Forward<Transform, &RendererClipper::ChangeMaterialMask, Lookup::GetOrAdd, UIRectMaskController>>(
+            "SetUiRectMask");
+}
+
+} // namespace vantor
