@@ -7,6 +7,10 @@
 
 #include <optional>
 
+namespace vantor::engine {
+class RenderTexture;
+}
+
 namespace vantor {
 
 /// The static tools that the framework shares with the scripts. Each group has its own source file in core/tools.
@@ -101,6 +105,18 @@ public:
     static void CrashReport(std::string_view message, std::string_view stackTrace);
     static void WriteLog(std::string_view /*content*/) {}
     static void PushDebugEnabled(bool /*enabled*/) {}
+
+    // The display
+
+    /// These write into "screen_shots" of the writable folder, without alpha, and return the file's path. It is empty
+    /// without a texture or a name, and after a failure, which is logged.
+    static std::string EncodeRenderTextureToPNGInPersistentDataPath(engine::RenderTexture* texture,
+                                                                    std::optional<std::string_view> fileName);
+    static std::string EncodeRenderTextureToJPGInPersistentDataPath(engine::RenderTexture* texture,
+                                                                    std::optional<std::string_view> fileName,
+                                                                    int quality);
+    /// Draws only every so many frames; the game goes on at its own rate.
+    static void SetRenderFrame(int interval);
 
     // Small helpers of the scripts
 

@@ -1,5 +1,6 @@
 #include "platform/VoiceManager.h"
 
+#include "base/CallIfSet.h"
 #include "base/Error.h"
 #include "base/Log.h"
 #include "base/Text.h"
@@ -22,13 +23,6 @@ void Trace(fmt::format_string<Args...> format, Args&&... args) {
 
 std::string OrConfigured(const std::string& given, std::string_view key) {
     return given.empty() ? GameConfig::GetClientConfig(key) : given;
-}
-
-/// Takes the callback by value, since it may replace itself.
-template <class Callback, class... Args>
-void Notify(Callback callback, const Args&... args) {
-    if (callback)
-        callback(args...);
 }
 
 } // namespace
@@ -160,12 +154,14 @@ void VoiceManager::OnCompletion(const engine::VoiceCompletion& completion) {
     case Of::MessageKey: mIsReady |= code == Code::MessageKeyApplied; break;
     case Of::Upload:
         if (const std::optional<int> recordId = FindRecordId(path))
-            Notify(mUploadFileCompleteCallback, code == Code::UploadDone, *recordId, fileId);
+            CallIfSet(mUploadFileCompleteCallback, code == Code::UploadDone, *recordId, fileId);
         else
             Log::Error("The uploaded voice file {} is not a recording", path);
         break;
-    case Of::Download: Notify(mDownloadFileCompleteCallback, code == Code::DownloadDone, fileId); break;
-    case Of::SpeechToText: Notify(mSpeechToTextCompleteCallback, code == Code::SpeechToTextDone, fileId, text); break;
+    case Of::Download: CallIfSet(mDownloadFileCompleteCallback, code == Code::DownloadDone, fileId); break;
+    case Of::SpeechToText:
+        CallIfSet(mSpeechToTextCompleteCallback, code == Code::SpeechToTextDone, fileId, text);
+        break;
     }
 }
 

@@ -4,6 +4,7 @@
 #include "base/Text.h"
 #include "boot/states/BootScreen.h"
 #include "core/config/GameConfig.h"
+#include "platform/SdkHelper.h"
 #include "resources/update/ResDownloadMgr.h"
 #include "resources/update/ServiceMgr.h"
 
@@ -25,6 +26,7 @@ std::string FormatMegabytes(std::int64_t bytes) {
 } // namespace
 
 void UpdateResState::OnEnter() {
+    SdkHelper::Instance().CallGameLog(SdkHelper::START_EXTRACTION);
     BootScreen::SetLoadingPercent(0);
     ResDownloadMgr& update = ResDownloadMgr::Instance();
     update.SetTreadNum(kWorkers);
@@ -47,6 +49,7 @@ void UpdateResState::StateUpdate() {
 }
 
 void UpdateResState::OnQuit() {
+    SdkHelper::Instance().CallGameLog(SdkHelper::FINISH_EXTRACTION);
     const bool isMiniPackage = GameConfig::GetClientConfigBool("IsMiniPackage");
     ResDownloadMgr::Instance().SetTreadNum(isMiniPackage ? kWorkers : 0);
     if (isMiniPackage)

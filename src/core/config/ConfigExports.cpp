@@ -4,6 +4,7 @@
 #include "core/config/GameConfig.h"
 #include "core/config/UserRecord.h"
 #include "engine/animation/AnimatorController.h"
+#include "engine/canvas/graphics/Sprite.h"
 
 namespace vantor {
 namespace {
@@ -44,6 +45,7 @@ void ExportConfig(binding::Exports& lua) {
         .Field<&GameConfig::url>("url")
         .Field<&GameConfig::key>("key")
         .Field<&GameConfig::release>("release")
+        .Field<&GameConfig::DefaultSprite>("DefaultSprite")
         .Field<&GameConfig::DefaultAnimatorController>("DefaultAnimatorController");
 
     lua.Class<UserRecord>("VantorClient.UserRecord")

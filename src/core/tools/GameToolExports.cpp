@@ -2,6 +2,7 @@
 
 #include "binding/Exports.h"
 #include "core/GameTool.h"
+#include "engine/render/RenderTexture.h"
 
 namespace vantor {
 namespace {
@@ -93,6 +94,10 @@ void ExportGameTool(binding::Exports& lua) {
         .Static<&GameTool::CrashReport>("CrashReport")
         .Static<&GameTool::WriteLog>("WriteLog")
         .Static<&GameTool::PushDebugEnabled>("PushDebugEnabled")
+
+        .Static<&GameTool::EncodeRenderTextureToPNGInPersistentDataPath>("EncodeRenderTextureToPNGInPersistentDataPath")
+        .Static<&GameTool::EncodeRenderTextureToJPGInPersistentDataPath>("EncodeRenderTextureToJPGInPersistentDataPath")
+        .Static<&GameTool::SetRenderFrame>("SetRenderFrame")
 
         .Static<&GameTool::GetTimeStamp>("GetTimeStamp")
         .Static<&GameTool::GetHostTime>("GetHostTime")

@@ -1,0 +1,46 @@
+#include "base/Files.h"
+#include "base/Log.h"
+#include "core/GameTool.h"
+#include "core/io/FileUtils.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/world/Application.h"
+
+namespace vantor {
+namespace {
+
+template <class Encode>
+std::string Capture(engine::RenderTexture* texture, std::string_view fileName, Encode&& encode) {
+    if (!texture || fileName.empty())
+        return {};
+    try {
+        const std::string folder = FileUtils::CombinePath(engine::Application::GetSavePath(), "screen_shots");
+        GameTool::CreateDirectory(folder);
+        std::string path = FileUtils::CombinePath(folder, fileName);
+        WriteFileInExistingFolder(path, encode(texture->ReadPicture()));
+        return path;
+    } catch (const std::runtime_error& failure) {
+        Log::Error("{}", failure.what());
+        return {};
+    }
+}
+
+} // namespace
+
+std::string GameTool::EncodeRenderTextureToPNGInPersistentDataPath(engine::RenderTexture* texture,
+                                                                   std::optional<std::string_view> fileName) {
+    return Capture(texture, fileName.value_or(""), [](const Picture& picture) { return EncodePng(picture, false); });
+}
+
+std::string GameTool::EncodeRenderTextureToJPGInPersistentDataPath(engine::RenderTexture* texture,
+                                                                   std::optional<std::string_view> fileName,
+                                                                   int quality) {
+    return Capture(texture, fileName.value_or(""),
+                   [&](const Picture& picture) { return EncodeJpeg(picture, quality); });
+}
+
+void GameTool::SetRenderFrame(int interval) {
+    engine::Graphics::RenderFrameInterval = std::max(interval, 1);
+}
+
+} // namespace vantor
