@@ -46,10 +46,8 @@ void Clip(const CanvasMesh& mesh, const Plane& plane, CanvasMesh& kept) {
 
 void CanvasBatcher::Rebuild(Canvas& canvas) {
     ++CanvasSystem::Stats.batchRebuilds;
-    if (!mMesh) {
-        mMesh = Create<Mesh>();
-        mMesh->SetHidden(true);
-    }
+    if (!mMesh)
+        mMesh = CreateHidden<Mesh>();
     mMesh->Clear();
     mBatchCount = 0;
     mGraphics.clear();

@@ -26,6 +26,7 @@ struct State {
     Vec2 mouse;
     float wheel = 0;
 
+    Pointer* Find(int id);
     /// False if the event has to wait for the next frame.
     bool Apply(const Posted& event);
     bool ApplyToPointer(const Posted& event);
@@ -34,6 +35,11 @@ struct State {
 State& GetState() {
     static auto& state = MakePermanent<State>();
     return state;
+}
+
+Pointer* State::Find(int id) {
+    const auto found = std::find_if(pointers.begin(), pointers.end(), [&](const Pointer& p) { return p.id == id; });
+    return found == pointers.end() ? nullptr : &*found;
 }
 
 bool State::Apply(const Posted& event) {
@@ -61,8 +67,8 @@ bool State::Apply(const Posted& event) {
 
 bool State::ApplyToPointer(const Posted& event) {
     const bool isMouse = event.id == Pointer::kMouseId;
-    const auto pointer = std::find_if(pointers.begin(), pointers.end(), [&](auto& p) { return p.id == event.id; });
-    if (pointer == pointers.end()) {
+    Pointer* pointer = Find(event.id);
+    if (!pointer) {
         if (event.kind == Posted::Down)
             pointers.insert(pointers.begin() + Input::GetTouches().size(),
                             {event.id, PointerPhase::Began, event.position, {}});
@@ -89,6 +95,10 @@ std::span<const Pointer> Input::GetPointers() {
 std::span<const Pointer> Input::GetTouches() {
     const std::span<const Pointer> all = GetPointers();
     return !all.empty() && all.back().id == Pointer::kMouseId ? all.first(all.size() - 1) : all;
+}
+
+const Pointer* Input::FindPointer(int id) {
+    return GetState().Find(id);
 }
 
 Vec2 Input::GetMousePosition() {

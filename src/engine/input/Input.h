@@ -46,6 +46,8 @@ public:
     static std::span<const Pointer> GetPointers();
     /// The same without the mouse.
     static std::span<const Pointer> GetTouches();
+    /// Null unless it is among them.
+    static const Pointer* FindPointer(int id);
 
     /// Where the mouse is, pressed or not.
     static Vec2 GetMousePosition();

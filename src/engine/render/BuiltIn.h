@@ -20,7 +20,7 @@ enum class Primitive { Quad, Plane, Cube, Sphere, Cylinder, Capsule };
 /// All take _MainTex, _MainTex_ST (scale and offset) and _Color, and multiply in the vertex colour.
 enum class BuiltInShader {
     /// Blended, two-sided, ignoring depth. Also takes _AlphaTex (its red multiplies alpha), _Cutoff (less alpha is
-    /// discarded; for stencil masks) and _ClipRect (min x, min y, max x, max y in the mesh's own space).
+    /// discarded; for stencil masks) and _ClipRect (min x, min y, max x, max y in the world).
     Interface,
     Unlit,
     /// Blended and two-sided; tests depth and does not write it.

@@ -47,7 +47,7 @@ uniform vec4 _ClipRect;
 void main() {
     oColor = Surface();
     oColor.a *= texture(_AlphaTex, vUv).r;
-    if (oColor.a < _Cutoff || any(lessThan(vLocal.xy, _ClipRect.xy)) || any(greaterThan(vLocal.xy, _ClipRect.zw)))
+    if (oColor.a < _Cutoff || any(lessThan(vWorld.xy, _ClipRect.xy)) || any(greaterThan(vWorld.xy, _ClipRect.zw)))
         discard;
 }
 )";

@@ -34,6 +34,7 @@ void ClickEventTriggerListener::OnPointerDown(engine::PointerEvent& event) {
     Report(onTouchDown, event.position);
     if (onLongPress && IsRunning()) {
         ClearLongPressEvent();
+        mHeldPointer = engine::Input::FindPointer(event.pointerId) ? std::optional(event.pointerId) : std::nullopt;
         CallRepeating(kLongPress, LongPressDelayTime, LongPressInvokeRepeatTime, [this] { InvokeLongPress(); });
     }
 }
@@ -53,8 +54,14 @@ void ClickEventTriggerListener::OnDisable() {
 }
 
 void ClickEventTriggerListener::InvokeLongPress() {
-    if (onLongPress)
+    // A guide mask swallows the release of a finger that has slid out of its hole.
+    if (mHeldPointer && !engine::Input::FindPointer(*mHeldPointer)) {
+        ClearLongPressEvent();
+        if (std::exchange(mLongPressCounter, 0) > 0)
+            CallIfSet(onLongPressEnd);
+    } else if (onLongPress) {
         CallIfSet(onLongPress, int{++mLongPressCounter});
+    }
 }
 
 } // namespace vantor

@@ -49,6 +49,8 @@ private:
 
     double mLastPointerDownTime = 0;
     int mLongPressCounter = 0;
+    /// The pointer that is held; unset for a press that a script made up.
+    std::optional<int> mHeldPointer;
 };
 
 } // namespace vantor

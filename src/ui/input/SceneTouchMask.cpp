@@ -3,10 +3,22 @@
 #include "base/CallIfSet.h"
 #include "core/GameConst.h"
 #include "engine/world/Screen.h"
+#include "rendering/quality/SceneCameraPixelCtrl.h"
 
 namespace vantor {
 
 using namespace engine;
+
+namespace {
+
+/// The scene camera's pixels for each of the screen's.
+float GetSceneRenderScale() {
+    const SceneObject* camera = SceneObject::Find("_MainCamera");
+    const auto* pixels = camera ? camera->GetComponent<SceneCameraPixelCtrl>() : nullptr;
+    return pixels && pixels->GetStartUp() ? SceneCameraPixelCtrl::GetFactor(pixels->GetState()) : 1;
+}
+
+} // namespace
 
 SceneTouchMask::SceneTouchMask() {
     for (const LayerName layer : {LayerName::UI, LayerName::UI2, LayerName::UI3, LayerName::UI4})
@@ -36,7 +48,9 @@ void SceneTouchMask::OnPointerUp(PointerEvent& event) {
     CallIfSet(onClickHandler, event.position.x, event.position.y);
     if (wasDrag || event.canceled)
         return;
-    PassClick(event, ~mExcludedLayers);
+    PointerEvent inScene = event;
+    inScene.position *= GetSceneRenderScale();
+    PassClick(inScene, ~mExcludedLayers);
 }
 
 void SceneTouchMask::OnStart() {

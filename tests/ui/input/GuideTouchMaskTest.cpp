@@ -1,12 +1,9 @@
 #include "ui/input/GuideTouchMask.h"
 
-#include "base/Files.h"
-#include "resources/descriptors/ShaderDesc.h"
 #include "support/CanvasBuilder.h"
 #include "support/PixelTest.h"
 #include "support/PointerDriver.h"
-#include "support/ProjectPaths.h"
-#include "support/TestBundles.h"
+#include "support/SampleShaders.h"
 #include "ui/root/UIManager.h"
 
 namespace vantor {
@@ -21,11 +18,7 @@ struct GuideTouchMaskTest : PixelTest {
 };
 
 TEST_F(GuideTouchMaskTest, TheHoleThatIsDrawnIsTheTargetAndIsWhereClicksCount) {
-    WriteBundle(
-        *this, "shader/extra.ab",
-        {{"guide.glsl", std::string(AsText(ReadFile(SourcePath("sample/content/shaders.ab/ui_guide.glsl")).value()))},
-         {"shader_desc.json", R"({"type": "ShaderDesc", "mShaderList": ["guide"]})"}});
-    LoadAsset<ShaderDesc>(*this, "shader/extra.ab", "shader_desc");
+    LoadShaderList(*this, "shader/extra.ab", {"ui_guide"});
     UIManager::Instance().Start();
     RectTransform& root = *UIManager::Instance().GetUIRoot();
     const Image& target = AddImage(root, {900, 200, 300, 100}, kRed);

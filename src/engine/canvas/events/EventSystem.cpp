@@ -36,10 +36,8 @@ void EventSystem::OnUpdate() {
 
     // A pointer that went up while this was not running.
     for (Press& press : mPresses) {
-        const std::span<const Pointer> pointers = Input::GetPointers();
-        press.event.canceled = std::none_of(pointers.begin(), pointers.end(), [&](const Pointer& pointer) {
-            return pointer.id == press.event.pointerId && pointer.phase != PointerPhase::Began;
-        });
+        const Pointer* pointer = Input::FindPointer(press.event.pointerId);
+        press.event.canceled = !pointer || pointer->phase == PointerPhase::Began;
         if (press.event.canceled)
             End(press);
     }
