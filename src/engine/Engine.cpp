@@ -32,6 +32,10 @@
 #include "engine/world/Time.h"
 #include "engine/world/Transform.h"
 #include "engine/world/World.h"
+#include "engine/physics/MeshCollider.h"
+#include "engine/video/VideoPlayer.h"
+#include "engine/physics/PhysicsRaycaster.h"
+#include "engine/video/VideoDisplay.h"
 
 #include <chrono>
 #include <thread>
@@ -85,9 +89,9 @@ void Engine::AddStoredTypes(StoredTypes& types) {
     types.Add<LineRenderer, ParticleRenderer, ParticleSystem, TrailRenderer>();
     types.Add<GestureRecognizer>();
     CanvasSystem::AddStoredTypes(types);
-    types.Add<BoxCollider, SphereCollider>();
+    types.Add<BoxCollider, MeshCollider, PhysicsRaycaster, SphereCollider>();
     types.Add<NavMeshData>();
-    types.Add<AudioListener, AudioSource>();
+    types.Add<AudioListener, AudioSource, VideoDisplay, VideoPlayer>();
     types.Add<AnimationClip, Animator, AnimatorController, AnimatorOverrideController, LookAtConstraint, SpringBone,
               SpringBoneCollider, Timeline, TimelineDirector>();
 }

@@ -3,6 +3,8 @@
 #include "facade/EngineOverrides.h"
 #include "facade/ui/InputOperations.h"
 #include "facade/ui/LayoutOperations.h"
+#include "facade/AnimationOperations.h"
+#include "facade/MediaOperations.h"
 
 namespace vantor {
 
@@ -10,6 +12,8 @@ void ExportFacadeClasses(binding::Exports& lua) {
     ExportEngineOverrides(lua);
     ExportLayoutOperations(lua);
     ExportInputOperations(lua);
+    ExportAnimationOperations(lua);
+    ExportMediaOperations(lua);
 }
 
 void AddFacadeTypes(engine::StoredTypes&) {}

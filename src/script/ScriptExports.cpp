@@ -20,6 +20,7 @@ void ExportScriptClasses(binding::Exports& lua) {
     ExportCanvas(lua);
     ExportLayout(lua);
     ExportControls(lua);
+    ExportVideo(lua);
     ExportWeb(lua);
 
     ExportScriptHost(lua);

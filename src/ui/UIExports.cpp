@@ -3,6 +3,9 @@
 #include "ui/input/PointerExports.h"
 #include "ui/layout/LayoutHelperExports.h"
 #include "ui/root/RootExports.h"
+#include "engine/world/StoredTypes.h"
+#include "ui/video/VideoController.h"
+#include "ui/video/VideoExports.h"
 
 namespace vantor {
 
@@ -10,12 +13,14 @@ void ExportUIClasses(binding::Exports& lua) {
     ExportRootClasses(lua);
     ExportPointerClasses(lua);
     ExportLayoutHelperClasses(lua);
+    ExportVideoController(lua);
 }
 
 void AddUITypes(engine::StoredTypes& types) {
     AddRootTypes(types);
     AddPointerTypes(types);
     AddLayoutHelperTypes(types);
+    types.Add<VideoController>();
 }
 
 } // namespace vantor

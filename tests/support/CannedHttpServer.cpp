@@ -61,6 +61,13 @@ CannedHttpServer::~CannedHttpServer() {
     mState->thread.join();
 }
 
+void CannedHttpServer::SetFile(std::string content) {
+    mState->server.Get("/file", [content = std::move(content)](const Request& request, Response& response) {
+        response.status = request.ranges.empty() ? 200 : 206;
+        response.set_content(content, "application/octet-stream");
+    });
+}
+
 std::string CannedHttpServer::GetUrl(std::string_view path) const {
     return fmt::format("http://127.0.0.1:{}{}", mState->port, path);
 }

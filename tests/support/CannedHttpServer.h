@@ -20,6 +20,9 @@ public:
     CannedHttpServer();
     ~CannedHttpServer();
 
+    /// Answers /file with the content, or the range asked for. Call it before any request.
+    void SetFile(std::string content);
+
     std::string GetUrl(std::string_view path) const;
 
 private:

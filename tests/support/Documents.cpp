@@ -1,6 +1,7 @@
 #include "support/Documents.h"
 
 #include "engine/world/ObjectReader.h"
+#include "engine/assets/BuiltinAssets.h"
 
 namespace vantor::test {
 
@@ -8,8 +9,9 @@ engine::Object& Documents::Read(const std::string& name, std::string_view json) 
     const Json document = Json::Parse(json);
     engine::ObjectReader reader(document, name);
     Add(name, reader.GetObject());
-    reader.ReadFields([&](std::string_view reference, const engine::ClassInfo&) {
-        return mObjects.at(std::string(reference)).Get();
+    reader.ReadFields([&](std::string_view reference, const engine::ClassInfo& type) {
+        engine::Object* builtin = engine::ResolveBuiltinReference(reference, type);
+        return builtin ? builtin : mObjects.at(std::string(reference)).Get();
     });
     return reader.GetObject();
 }

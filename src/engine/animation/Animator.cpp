@@ -3,12 +3,20 @@
 #include "base/Log.h"
 #include "engine/world/FieldVisitor.h"
 #include "engine/world/SceneObject.h"
+#include "engine/render/Renderer.h"
+#include "engine/world/Instantiate.h"
 
 namespace vantor::engine {
 
 void Animator::SetController(AnimatorController* controller) {
     mController = controller;
     mPrepared = false;
+}
+
+void Animator::AdoptController(AnimatorController& controller) {
+    DestroyNow(mAdopted);
+    mAdopted = controller;
+    SetController(&controller);
 }
 
 const StateGraph* Animator::PrepareGraph() {
@@ -100,6 +108,11 @@ void Animator::ListFields(FieldVisitor& fields) {
     fields("keepStateOnDisable", KeepStateOnDisable);
 }
 
+void Animator::OnCopied(const Object& source) {
+    if (mController && mController == static_cast<const Animator&>(source).mAdopted)
+        AdoptController(Instantiate(*mController));
+}
+
 void Animator::OnEnable() {
     AnimationDriver::OnEnable();
     mPose.RetryMissingFields();
@@ -111,8 +124,26 @@ void Animator::OnDisable() {
         mPrepared = false;
 }
 
+void Animator::TearDown() {
+    AnimationDriver::TearDown();
+    DestroyNow(mAdopted);
+}
+
 void Animator::Animate(float seconds) {
-    Advance(seconds);
+    if (Culling != AnimatorCulling::CullCompletely || !IsOutOfSight())
+        Advance(seconds);
+}
+
+bool Animator::IsOutOfSight() const {
+    bool drawn = false;
+    bool seen = false;
+    GetSceneObject().ForEachComponent<Renderer>(
+        [&](const Renderer& renderer) {
+            drawn |= renderer.IsRunning();
+            seen |= renderer.IsVisible();
+        },
+        Search::Active);
+    return drawn && !seen;
 }
 
 } // namespace vantor::engine

@@ -8,7 +8,7 @@ namespace vantor::engine {
 
 enum class AnimatorCulling {
     AlwaysAnimate = 0,
-    /// Stands still while it has renderers and no camera sees any of them.
+    /// Stands still while it has running renderers and no camera sees any of them.
     CullCompletely = 2,
 };
 
@@ -33,6 +33,8 @@ public:
     AnimatorController* GetController() const { return mController.Get(); }
     /// Starts over, with the controller's first states and parameter values.
     void SetController(AnimatorController* controller);
+    /// The same for one that was made for this animator alone, and is to be destroyed with it.
+    void AdoptController(AnimatorController& controller);
 
     void Play(int stateHash, int layer = kAnyLayer, float normalizedTime = 0);
     /// Starts the state from its beginning, even if it is the current one.
@@ -47,6 +49,7 @@ public:
     void Advance(float seconds);
 
     void ListFields(FieldVisitor& fields) override;
+    void OnCopied(const Object& source) override;
 
     float Speed = 1;
     AnimatorCulling Culling = AnimatorCulling::AlwaysAnimate;
@@ -56,14 +59,17 @@ public:
 private:
     void OnEnable() override;
     void OnDisable() override;
+    void TearDown() override;
     void Animate(float seconds) override;
 
+    bool IsOutOfSight() const;
     /// The controller's graph, with the layers and parameters set up for it; null if there is none.
     const StateGraph* PrepareGraph();
     void Enter(int stateHash, int layer, float normalizedTime, float fadeSeconds);
     int* FindParameter(int hash);
 
     Ref<AnimatorController> mController;
+    Ref<AnimatorController> mAdopted;
     bool mPrepared = false;
     bool mAdvancing = false;
     std::vector<LayerPlayer> mLayers;

@@ -10,15 +10,15 @@ namespace vantor::engine {
 /// noted, and the next ray cast catches up.
 class Collider : public Component {
 public:
-    void OnFieldsSet() override { MarkStale(); }
-
-protected:
     /// Where a segment enters a shape: how far along, from 0 to 1, and the normal there, of any length or sign.
     struct Crossing {
         float fraction;
         Vec3 normal;
     };
 
+    void OnFieldsSet() override { MarkStale(); }
+
+protected:
     /// Call when the shape has changed.
     void MarkStale();
 

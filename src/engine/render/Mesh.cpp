@@ -23,12 +23,14 @@ void Mesh::Clear() {
 
 std::vector<Vertex>& Mesh::EditVertices() {
     mChanged = true;
+    ++mRevision;
     mBounds.reset();
     return mVertices;
 }
 
 std::vector<VertexIndex>& Mesh::EditIndices() {
     mChanged = true;
+    ++mRevision;
     return mIndices;
 }
 
@@ -36,6 +38,15 @@ void Mesh::AddQuad(const Vertex& a, const Vertex& b, const Vertex& c, const Vert
     const auto first = static_cast<VertexIndex>(mVertices.size());
     EditVertices().insert(mVertices.end(), {a, b, c, d});
     mIndices.insert(mIndices.end(), {first, first + 1, first + 2, first + 2, first + 3, first});
+}
+
+std::vector<Vec3> Mesh::GetTriangleCorners() const {
+    std::vector<Vec3> corners;
+    for (std::size_t i = 0; mTopology == Topology::Triangles && i + 2 < mIndices.size(); i += 3)
+        if (std::max({mIndices[i], mIndices[i + 1], mIndices[i + 2]}) < mVertices.size())
+            for (std::size_t corner = i; corner < i + 3; ++corner)
+                corners.push_back(mVertices[mIndices[corner]].position);
+    return corners;
 }
 
 void Mesh::SetSubMeshes(std::span<const SubMesh> subMeshes) {

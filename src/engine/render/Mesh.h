@@ -35,6 +35,10 @@ public:
     /// For building in place. Ask again after any draw or read of the bounds.
     std::vector<Vertex>& EditVertices();
     std::vector<VertexIndex>& EditIndices();
+    /// Changes whenever the vertices or the indices may have.
+    unsigned GetRevision() const { return mRevision; }
+    /// Three for each triangle whose indices are sound.
+    std::vector<Vec3> GetTriangleCorners() const;
     /// Appends two triangles. The corners go clockwise.
     void AddQuad(const Vertex& a, const Vertex& b, const Vertex& c, const Vertex& d);
 
@@ -68,6 +72,7 @@ private:
     Topology mTopology = Topology::Triangles;
     std::optional<Bounds> mFixedBounds;
     mutable std::optional<Bounds> mBounds;
+    unsigned mRevision = 0;
     bool mChanged = true;
     bool mDrawable = false;
     std::unique_ptr<GpuMesh> mGpuMesh;

@@ -5,6 +5,7 @@
 #include "scene/animation/AnimEventListener.h"
 #include "scene/animation/CGDirector.h"
 #include "scene/animation/DirectorHandler.h"
+#include "resources/assets/AssetManager.h"
 
 namespace vantor {
 namespace {
@@ -14,6 +15,12 @@ using binding::Overload;
 int GetEmptyArg(lua_State* lua) {
     binding::Read<AnimEventListener>(lua, 1).GetEmptyArg(lua).Push(lua);
     return 1;
+}
+
+/// A cut-scene is stored as the template that carries its director.
+CGDirector* GetCGDirector(AssetManager& assets, std::string_view bundleName, std::string_view assetName) {
+    const auto* cutScene = assets.GetAssetObjWithType<engine::SceneObject>(bundleName, assetName);
+    return cutScene ? cutScene->GetComponent<CGDirector>() : nullptr;
 }
 
 } // namespace
@@ -46,6 +53,8 @@ void ExportSceneAnimation(binding::Exports& lua) {
         .Method<&CGDirector::PlayCG>("PlayCG")
         .Method<&CGDirector::ReplayCG>("ReplayCG")
         .Method<&CGDirector::StopCG>("StopCG");
+
+    lua.Extend<AssetManager>().Method<&GetCGDirector>("GetCGDirector");
 }
 
 } // namespace vantor

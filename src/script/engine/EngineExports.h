@@ -17,6 +17,7 @@ void ExportAnimation(binding::Exports& lua);
 void ExportAudio(binding::Exports& lua);
 void ExportNavigation(binding::Exports& lua);
 void ExportPhysics(binding::Exports& lua);
+void ExportVideo(binding::Exports& lua);
 void ExportCanvas(binding::Exports& lua);
 void ExportLayout(binding::Exports& lua);
 void ExportControls(binding::Exports& lua);

@@ -2,6 +2,7 @@
 #include "engine/animation/AnimationFixture.h"
 #include "engine/animation/AnimatorOverrideController.h"
 #include "engine/animation/LookAtConstraint.h"
+#include "engine/render/Camera.h"
 
 namespace vantor::engine {
 namespace {
@@ -167,6 +168,23 @@ TEST_F(AnimatorTest, StartsOverAfterDeactivationUnlessItKeepsItsState) {
         Step();
         EXPECT_NEAR(X(), keep ? 52 : 0, 1e-3f);
     }
+}
+
+TEST_F(AnimatorTest, ACulledAnimatorMovesOnlyWhileACameraSeesIt) {
+    AddRamp("a", "position.x", 0, 1);
+    UseStates({"a"});
+    Motor.Culling = AnimatorCulling::CullCompletely;
+    Spawn(R"({"type": "SceneObject", "components": [{"type": "MeshFilter", "mesh": "builtin:cube"},
+              {"type": "MeshRenderer"}]})").GetTransform().SetParent(&Actor.GetTransform());
+    Transform& eye = SceneObject::Create("camera").AddComponent<Camera>().GetTransform();
+    eye.SetPosition({0, 0, 10});
+    Step(2);
+    const float unseen = X();
+    Step(5);
+    EXPECT_EQ(X(), unseen);
+    eye.SetPosition({0, 0, -10});
+    Step(5);
+    EXPECT_GT(X(), unseen);
 }
 
 TEST_F(AnimatorTest, BadContentIsRefused) {

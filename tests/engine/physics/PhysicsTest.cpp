@@ -1,6 +1,10 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/SphereCollider.h"
 #include "support/TestEngine.h"
+#include "engine/physics/MeshCollider.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/physics/PhysicsRaycaster.h"
+#include "engine/render/Camera.h"
 
 #include <gtest/gtest.h>
 
@@ -90,6 +94,56 @@ TEST_F(PhysicsTest, ShapesFollowRotationAndScale) {
     sphere.GetTransform().SetLocalScale({1, 1, 2.5f});
     EXPECT_NEAR(HeightAt(53, 0), 2 + 4, 1e-4f);
     EXPECT_FALSE(Physics::Raycast({{50, 2, 0}, kUp}, 100)) << "from inside";
+}
+
+TEST_F(PhysicsTest, MeshCollidersShareAMeshAndHaveNoCracks) {
+    // A roof whose ridge runs along z at height 2, and a triangle with a bad index.
+    Mesh& roof = Create<Mesh>();
+    roof.AddQuad({{-2, 0, -2}}, {{-2, 0, 2}}, {{0, 2, 2}}, {{0, 2, -2}});
+    roof.AddQuad({{0, 2, -2}}, {{0, 2, 2}}, {{2, 0, 2}}, {{2, 0, -2}});
+    roof.EditIndices().insert(roof.EditIndices().end(), {0, 1, 99});
+    auto& own = Place<MeshCollider>({});
+    own.SetMesh(&roof);
+    SceneObject& filtered = Place<MeshCollider>({20, 1, 0}).GetSceneObject();
+    filtered.AddComponent<MeshFilter>().SetMesh(&roof);
+    filtered.GetTransform().SetLocalScale({-2, 3, 1});
+
+    for (float x = -2; x <= 2; x += 0.25f)
+        for (float z = -2; z <= 2; z += 0.25f) {
+            ASSERT_NEAR(HeightAt(x, z), 2 - std::abs(x), 1e-4f) << x << ", " << z;
+            ASSERT_NEAR(HeightAt(20 + 2 * x, z), 1 + 3 * (2 - std::abs(x)), 1e-4f) << x << ", " << z;
+        }
+    EXPECT_EQ(HeightAt(2.005f, 0), kMiss);
+
+    for (Vertex& vertex : roof.EditVertices())
+        vertex.position.y += 5;
+    own.SetMesh(&roof);
+    EXPECT_NEAR(HeightAt(0, 0), 7, 1e-4f);
+    roof.Clear();
+    own.SetMesh(&roof);
+    EXPECT_EQ(HeightAt(0, 0), kMiss);
+}
+
+TEST_F(PhysicsTest, PointersReachTheCollidersThatACameraSees) {
+    auto& camera = SceneObject::Create("camera").AddComponent<Camera>();
+    auto& raycaster = camera.GetSceneObject().AddComponent<PhysicsRaycaster>();
+    camera.SetFarClipPlane(50);
+    for (const int layer : {2, 1, 3, 6})
+        Place<BoxCollider>({0, 0, 10 * layer}, layer);
+    const auto layersUnder = [](Vec2 point) {
+        std::vector<PointerHit> hits;
+        Raycaster::RaycastAll(point, hits);
+        std::string layers;
+        for (const PointerHit& hit : hits)
+            layers += std::to_string(hit.object->GetLayer());
+        return layers;
+    };
+
+    EXPECT_EQ(layersUnder({667, 375}), "123");
+    EXPECT_EQ(layersUnder({667, 400}), "1");
+    camera.SetCullingMask(~MaskOf(1));
+    raycaster.EventMask = ~MaskOf(3);
+    EXPECT_EQ(layersUnder({667, 375}), "2");
 }
 
 TEST_F(PhysicsTest, AbsurdCollidersDoNotHideTheOthers) {

@@ -4,6 +4,8 @@
 #include "script/ScriptManager.h"
 #include "support/ProjectPaths.h"
 #include "support/TestClient.h"
+#include "engine/video/TestFilm.h"
+#include "support/TestSounds.h"
 
 #include <cstdio>
 #include <fstream>
@@ -23,6 +25,7 @@ struct Test {
     static std::string WriteFile(std::string_view path, ByteView content) {
         return sClient->App.Write(path, AsText(content));
     }
+    static Bytes MakeFilm(float seconds) { return engine::TestFilm{.seconds = seconds}.Encode(); }
 };
 
 void ExportFixture(lua_State* lua) {
@@ -33,6 +36,8 @@ void ExportFixture(lua_State* lua) {
         .Static<&Test::CountLogged>("CountLogged")
         .Static<&Test::ClearLog>("ClearLog")
         .Static<&Test::WriteFile>("WriteFile")
+        .Static<&Test::MakeFilm>("MakeFilm")
+        .Static<&MakeWav>("MakeWav")
         .Static<&SourcePath>("SourcePath");
 }
 

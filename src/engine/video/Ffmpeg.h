@@ -1,0 +1,48 @@
+#pragma once
+
+// For this folder's source files only: it brings in FFmpeg.
+
+#include "base/Error.h"
+
+#include <memory>
+
+extern "C" {
+#include <libavcodec/avcodec.h>
+#include <libavformat/avformat.h>
+}
+
+namespace vantor::engine::ffmpeg {
+
+/// Passes on a result that is not negative, and throws Error for one that is.
+inline int Check(int result) {
+    if (result >= 0)
+        return result;
+    char text[AV_ERROR_MAX_STRING_SIZE] = {};
+    av_strerror(result, text, sizeof text);
+    throw Error("{}", text);
+}
+
+/// Keeps FFmpeg from writing to standard error; its failures come back as results.
+inline void Silence() {
+    [[maybe_unused]] static const bool once = (av_log_set_level(AV_LOG_QUIET), true);
+}
+
+template <auto Free>
+struct Deleter {
+    template <class T>
+    void operator()(T* object) const {
+        if constexpr (std::is_invocable_v<decltype(Free), T*>)
+            Free(object);
+        else
+            Free(&object);
+    }
+};
+
+template <class T, auto Free>
+using Owner = std::unique_ptr<T, Deleter<Free>>;
+
+using Codec = Owner<AVCodecContext, avcodec_free_context>;
+using Frame = Owner<AVFrame, av_frame_free>;
+using Packet = Owner<AVPacket, av_packet_free>;
+
+} // namespace vantor::engine::ffmpeg

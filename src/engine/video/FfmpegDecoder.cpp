@@ -1,0 +1,188 @@
+#include "base/Files.h"
+#include "base/ScopeExit.h"
+#include "engine/video/Ffmpeg.h"
+#include "engine/video/VideoDecoder.h"
+
+#include <algorithm>
+
+extern "C" {
+#include <libswresample/swresample.h>
+#include <libswscale/swscale.h>
+}
+
+namespace vantor::engine {
+namespace {
+
+using ffmpeg::Check;
+
+constexpr int kLargestSide = 4096;
+constexpr int kSoundRate = 48'000;
+/// A sound track is held whole, so a longer one is cut off.
+constexpr double kLongestSound = 15 * 60;
+
+/// One stream of the file, with its codec.
+class Track {
+public:
+    Track(AVFormatContext& file, int index) : mFile(file), mStream(*file.streams[index]) {
+        const AVCodec* codec = avcodec_find_decoder(mStream.codecpar->codec_id);
+        mCodec.reset(avcodec_alloc_context3(codec));
+        Check(avcodec_parameters_to_context(mCodec.get(), mStream.codecpar));
+        mCodec->max_pixels = kLargestSide * kLargestSide;
+        Check(avcodec_open2(mCodec.get(), codec, nullptr));
+    }
+
+    /// The next decoded frame, which lasts until the next call; null at the end.
+    const AVFrame* Read() {
+        for (;;) {
+            const int result = avcodec_receive_frame(mCodec.get(), mFrame.get());
+            if (result == AVERROR_EOF)
+                return nullptr;
+            if (result != AVERROR(EAGAIN)) {
+                Check(result);
+                return mFrame.get();
+            }
+            Feed();
+        }
+    }
+
+    /// Goes to the start, and has the file skip the other streams.
+    void Rewind() {
+        for (unsigned i = 0; i < mFile.nb_streams; ++i)
+            mFile.streams[i]->discard = mFile.streams[i] == &mStream ? AVDISCARD_DEFAULT : AVDISCARD_ALL;
+        Check(av_seek_frame(&mFile, mStream.index, 0, AVSEEK_FLAG_BACKWARD));
+        avcodec_flush_buffers(mCodec.get());
+        mPacketCount = 0;
+    }
+
+    double ToSeconds(std::int64_t ticks) const { return static_cast<double>(ticks) * av_q2d(mStream.time_base); }
+
+private:
+    void Feed() {
+        const int result = av_read_frame(&mFile, mPacket.get());
+        const ScopeExit release([&] { av_packet_unref(mPacket.get()); });
+        if (result == AVERROR_EOF && mPacketCount >= avformat_index_get_entries_count(&mStream)) {
+            // This brings out the frames that the codec still holds back.
+            Check(avcodec_send_packet(mCodec.get(), nullptr));
+        } else if (Check(result); mPacket->flags & AV_PKT_FLAG_CORRUPT) {
+            throw Error("the film is cut short");
+        } else if (mPacket->stream_index == mStream.index) {
+            ++mPacketCount;
+            Check(avcodec_send_packet(mCodec.get(), mPacket.get()));
+        }
+    }
+
+    AVFormatContext& mFile;
+    AVStream& mStream;
+    ffmpeg::Codec mCodec;
+    ffmpeg::Packet mPacket{av_packet_alloc()};
+    ffmpeg::Frame mFrame{av_frame_alloc()};
+    std::int64_t mPacketCount = 0;
+};
+
+class FfmpegDecoder final : public VideoDecoder {
+public:
+    FfmpegDecoder(const std::string& url, const std::atomic<bool>& cancelled) : mCancelled(cancelled) {
+        // Other formats and protocols, playlists for one, could make a film open further files.
+        AVDictionary* options = nullptr;
+        const ScopeExit release([&] { av_dict_free(&options); });
+        av_dict_set(&options, "protocol_whitelist", IsRemoteVideo(url) ? "http,https,tcp,tls" : "file", 0);
+        av_dict_set(&options, "tls_verify", "1", 0);
+        av_dict_set(&options, "rw_timeout", "10000000", 0);
+
+        AVFormatContext* file = avformat_alloc_context();
+        file->interrupt_callback = {[](void* self) -> int { return static_cast<FfmpegDecoder*>(self)->mCancelled; }, this};
+        Check(avformat_open_input(&file, url.c_str(), av_find_input_format("mp4"), &options));
+        mFile.reset(file);
+        mPicture.emplace(*file, Check(av_find_best_stream(file, AVMEDIA_TYPE_VIDEO, -1, -1, nullptr, 0)));
+    }
+
+    std::optional<AudioSamples> ReadSound() override {
+        const int index = av_find_best_stream(mFile.get(), AVMEDIA_TYPE_AUDIO, -1, -1, nullptr, 0);
+        if (index < 0)
+            return std::nullopt;
+        Track track(*mFile, index);
+        track.Rewind();
+
+        AudioSamples samples{kSoundRate, 2};
+        const ffmpeg::Owner<SwrContext, swr_free> converter(swr_alloc());
+        for (const AVFrame* frame; !mCancelled && samples.GetSeconds() < kLongestSound && (frame = track.Read());) {
+            const ffmpeg::Frame converted(av_frame_alloc());
+            converted->format = AV_SAMPLE_FMT_S16;
+            converted->sample_rate = samples.rate;
+            av_channel_layout_default(&converted->ch_layout, samples.channels);
+            Check(swr_convert_frame(converter.get(), converted.get(), frame));
+            const auto* values = reinterpret_cast<const std::int16_t*>(converted->data[0]);
+            samples.values.insert(samples.values.end(), values, values + converted->nb_samples * samples.channels);
+        }
+        return samples;
+    }
+
+    bool ReadFrame(VideoFrame& frame) override {
+        if (std::exchange(mAtEnd, false)) {
+            mPicture->Rewind();
+            mEndTime = 0;
+        }
+        const AVFrame* source = mPicture->Read();
+        mAtEnd = !source;
+        if (!source)
+            return false;
+        const bool isTimed = source->best_effort_timestamp != AV_NOPTS_VALUE;
+        frame.time = isTimed ? mPicture->ToSeconds(source->best_effort_timestamp) : mEndTime;
+        frame.endTime = mEndTime = frame.time + mPicture->ToSeconds(source->pkt_duration);
+        Convert(*source, frame);
+        return true;
+    }
+
+private:
+    void Convert(const AVFrame& source, VideoFrame& frame) {
+        frame.width = source.width;
+        frame.height = source.height;
+        if (std::max(frame.width, frame.height) > kLargestSide)
+            throw Error("a film of {} by {} pixels is too large", frame.width, frame.height);
+        mScaler.reset(sws_getCachedContext(mScaler.release(), frame.width, frame.height,
+                                           static_cast<AVPixelFormat>(source.format), frame.width, frame.height,
+                                           AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr, nullptr, nullptr));
+        if (!mScaler)
+            throw Error("the film's pixels cannot be converted");
+        const int* weights = sws_getCoefficients(source.colorspace == AVCOL_SPC_BT709 ? SWS_CS_ITU709 : SWS_CS_DEFAULT);
+        constexpr int kUnchanged = 1 << 16;
+        sws_setColorspaceDetails(mScaler.get(), weights, source.color_range == AVCOL_RANGE_JPEG, weights, 1, 0,
+                                 kUnchanged, kUnchanged);
+
+        // The scaler writes whole blocks, past the end of a row, so it gets a padded frame of its own.
+        if (mRgba->width != frame.width || mRgba->height != frame.height)
+            av_frame_unref(mRgba.get());
+        Check(sws_scale_frame(mScaler.get(), mRgba.get(), &source));
+        const std::size_t rowSize = 4 * frame.width;
+        frame.pixels.resize(rowSize * frame.height);
+        for (int row = 0; row < frame.height; ++row)
+            std::copy_n(mRgba->data[0] + (frame.height - 1 - row) * mRgba->linesize[0], rowSize, &frame.pixels[row * rowSize]);
+    }
+
+    const std::atomic<bool>& mCancelled;
+    ffmpeg::Owner<AVFormatContext, avformat_close_input> mFile;
+    std::optional<Track> mPicture;
+    ffmpeg::Owner<SwsContext, sws_freeContext> mScaler;
+    ffmpeg::Frame mRgba{av_frame_alloc()};
+    double mEndTime = 0;
+    bool mAtEnd = true;
+};
+
+} // namespace
+
+bool IsRemoteVideo(const std::string& address) {
+    return address.starts_with("http://") || address.starts_with("https://");
+}
+
+std::unique_ptr<VideoDecoder> OpenVideo(const std::string& address, const std::atomic<bool>& cancelled) {
+    ffmpeg::Silence();
+    if (IsRemoteVideo(address))
+        return std::make_unique<FfmpegDecoder>(address, cancelled);
+    constexpr std::string_view kFileScheme = "file://";
+    const std::string path = address.substr(address.starts_with(kFileScheme) ? kFileScheme.size() : 0);
+    if (!FileExists(path))
+        throw Error("no such file");
+    return std::make_unique<FfmpegDecoder>("file:" + path, cancelled);
+}
+
+} // namespace vantor::engine

@@ -1,0 +1,124 @@
+#include "engine/audio/Mixer.h"
+#include "engine/render/Texture2D.h"
+#include "engine/video/TestFilm.h"
+#include "engine/video/VideoPlayer.h"
+#include "engine/world/ObjectTable.h"
+#include "engine/world/SceneObject.h"
+#include "support/CannedHttpServer.h"
+#include "support/TestEngine.h"
+
+#include <gtest/gtest.h>
+
+namespace vantor::engine {
+namespace {
+
+struct VideoTest : testing::Test, test::TestEngine {
+    VideoTest() {
+        Player.OnFinished = [this] { Heard += "finished "; };
+        Player.OnError = [this](VideoError error) { Heard += std::string(ToText(error)) + " "; };
+    }
+
+    void Play(std::string_view film) {
+        Player.SetUrl(App.Write("a film: 100%.mp4", film));
+        Player.Play();
+    }
+
+    /// How far the film on show has come, from 0 to 1, by the colour of its top.
+    float GetProgress() const {
+        const Color top = Player.GetTexture()->GetPixel(8, 44);
+        return top.b / (top.r + top.b);
+    }
+
+    static float GetLoudness() {
+        std::vector<float> frames(20'000);
+        Mixer::Get().Mix(frames);
+        return *std::max_element(frames.begin(), frames.end());
+    }
+
+    const std::string Film{AsText(TestFilm{.width = 50, .tone = true}.Encode())};
+    VideoPlayer& Player = SceneObject::Create("player").AddComponent<VideoPlayer>();
+    std::string Heard;
+};
+
+TEST_F(VideoTest, PlaysPictureAndSoundToTheEndAndCallsBackOnce) {
+    const std::size_t objects = ObjectTable::Get().GetCount();
+    Play(Film);
+    Step();
+    ASSERT_TRUE(Player.GetTexture());
+    EXPECT_EQ(Player.GetTexture()->GetWidth(), 50);
+    EXPECT_NEAR(GetProgress(), 0, 0.04f);
+    EXPECT_NEAR(GetLoudness(), 0.17f, 0.07f);
+
+    Step(25);
+    EXPECT_NEAR(GetProgress(), 5 / 9.0f, 0.04f);
+    Player.Pause();
+    Step(100);
+    EXPECT_EQ(GetLoudness(), 0);
+    Player.Play();
+    Step(25);
+    EXPECT_EQ(Heard, "");
+    Step(50);
+    EXPECT_EQ(Heard, "finished ");
+    EXPECT_FALSE(Player.IsPlaying());
+    EXPECT_NEAR(GetProgress(), 1, 0.04f);
+
+    Player.Stop();
+    EXPECT_EQ(ObjectTable::Get().GetCount(), objects);
+}
+
+TEST_F(VideoTest, LoopsWithoutCallingBackAndMayBeDestroyedByItsCallback) {
+    Player.Loop = true;
+    Play(Film);
+    Step(1 + 116);
+    EXPECT_NEAR(GetProgress(), 3 / 9.0f, 0.04f);
+    EXPECT_EQ(Heard, "");
+
+    const Ref<VideoPlayer> player = Player;
+    Player.Loop = false;
+    Player.OnFinished = [&] { DestroyNow(Player.GetSceneObject()); };
+    Step(40);
+    EXPECT_FALSE(player);
+}
+
+TEST_F(VideoTest, AFilmFromTheNetworkNeverHoldsUpAFrame) {
+    test::CannedHttpServer server;
+    server.SetFile(Film);
+    Player.SetUrl(server.GetUrl("/stall"));
+    Player.Play();
+    Step(100);
+    EXPECT_EQ(Player.GetTime(), 0);
+
+    for (const char* path : {"/file", "/to-file"}) {
+        Player.SetUrl(server.GetUrl(path));
+        Player.Play();
+        ASSERT_TRUE(StepUntil([&] { return !Player.IsPlaying(); }));
+    }
+    EXPECT_EQ(Heard, "finished LoadFailed ");
+}
+
+TEST_F(VideoTest, ADamagedFilmReportsOneErrorAndNeverFinishes) {
+    std::string blanked = Film;
+    const std::size_t media = Film.find("mdat") + 4;
+    std::fill_n(&blanked[media], Film.find("moov") - 4 - media, '\x55');
+    const std::pair<std::string, std::string> cases[] = {
+        {"", "LoadFailed "},
+        {"#EXTM3U\n#EXTINF:1,\nfile:///etc/passwd\n", "LoadFailed "},
+        {Film.substr(0, Film.size() / 2), "LoadFailed "},
+        {blanked, "DecodeFailed "},
+    };
+    for (const auto& [film, expected] : cases) {
+        Play(film);
+        Step(60);
+        EXPECT_EQ(std::exchange(Heard, ""), expected);
+        EXPECT_FALSE(Player.IsPlaying());
+    }
+    for (const std::string& address : {App / "missing.mp4", App.GetPath(), std::string("pipe:0")}) {
+        Player.SetUrl(address);
+        Player.Play();
+        Step();
+        EXPECT_EQ(std::exchange(Heard, ""), "LoadFailed ") << address;
+    }
+}
+
+} // namespace
+} // namespace vantor::engine
