@@ -31,7 +31,9 @@ void ReadFolder(const std::string& folder, SourceFiles& files) {
             throw Error("{}: cannot be read", origin);
         if (path.ends_with(kRecipeEnding)) {
             path.resize(path.size() - kRecipeEnding.size());
-            bytes = NamingFile(origin, [&] { return CarryOutRecipe(Json::Parse(AsText(*bytes))); });
+            bytes = NamingFile(origin, [&] {
+                return CarryOutRecipe(Json::Parse(AsText(*bytes)), origin.substr(0, origin.rfind('/')));
+            });
         }
         files[path] = {origin, std::move(*bytes)};
     }

@@ -3,6 +3,9 @@
 #include "base/Error.h"
 #include "base/Files.h"
 #include "base/Json.h"
+#include "base/Math.h"
+#include "engine/video/TestFilm.h"
+#include "pack/NavigationRecipe.h"
 
 namespace vantor::pack {
 namespace {
@@ -22,23 +25,51 @@ Bytes Copy(const Json& recipe) {
     throw Error("none of the files under \"from\" is installed");
 }
 
+/// Takes "width", "height", "seconds" and "tone", as TestFilm has them.
+Bytes MakeFilm(const Json& recipe) {
+    engine::TestFilm film;
+    if (const Json* width = recipe.Find("width"))
+        film.width = TruncateToInt(width->AsNumber());
+    if (const Json* height = recipe.Find("height"))
+        film.height = TruncateToInt(height->AsNumber());
+    if (const Json* seconds = recipe.Find("seconds"))
+        film.seconds = seconds->AsNumber();
+    if (const Json* tone = recipe.Find("tone"))
+        film.tone = tone->AsBool();
+    return film.Encode();
+}
+
 struct Maker {
     std::string_view name;
     Bytes (*make)(const Json& recipe);
 };
 
 constexpr Maker kMakers[] = {
+    {"film", MakeFilm},
     {"copy", Copy},
 };
 
-} // namespace
-
-Bytes CarryOutRecipe(const Json& recipe) {
+Bytes Make(const Json& recipe, const InputReader& inputs) {
     const std::string& name = MemberOf(recipe, "make").AsString();
+    if (name == "navigation" && inputs)
+        return BakeNavigation(recipe, inputs);
     for (const Maker& maker : kMakers)
         if (maker.name == name)
             return maker.make(recipe);
     throw Error("nothing is known to make \"{}\"", name);
+}
+
+} // namespace
+
+Bytes CarryOutRecipe(const Json& recipe, const std::string& folder) {
+    return Make(recipe, [&](std::string_view name) {
+        const std::string path = fmt::format("{}/{}", folder, name);
+        if (std::optional<Bytes> content = ReadFile(path))
+            return std::move(*content);
+        if (const std::optional<Bytes> inner = ReadFile(path + std::string(kRecipeEnding)))
+            return Make(Json::Parse(AsText(*inner)), nullptr);
+        throw Error("there is no file \"{}\" beside the recipe", name);
+    });
 }
 
 } // namespace vantor::pack

@@ -2,6 +2,8 @@
 
 #include "base/Bytes.h"
 
+#include <functional>
+
 namespace vantor {
 class Json;
 }
@@ -14,7 +16,11 @@ namespace vantor::pack {
 ///     {"make": "copy", "from": ["/usr/share/fonts/first.ttc", "/usr/share/fonts/second.ttc"]}
 inline constexpr std::string_view kRecipeEnding = ".make";
 
-/// The same recipe gives the same bytes. Throws Error.
-Bytes CarryOutRecipe(const Json& recipe);
+/// Gives the content of a file that a recipe names. Throws Error.
+using InputReader = std::function<Bytes(std::string_view name)>;
+
+/// Its inputs lie in `folder`, as files or as recipes without inputs. The same recipe gives the same bytes. Throws
+/// Error.
+Bytes CarryOutRecipe(const Json& recipe, const std::string& folder);
 
 } // namespace vantor::pack

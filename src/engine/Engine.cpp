@@ -19,9 +19,13 @@
 #include "engine/particles/ParticleSystem.h"
 #include "engine/particles/TrailRenderer.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/MeshCollider.h"
+#include "engine/physics/PhysicsRaycaster.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/tween/TweenRunner.h"
+#include "engine/video/VideoDisplay.h"
+#include "engine/video/VideoPlayer.h"
 #include "engine/voice/LocalVoiceEngine.h"
 #include "engine/web/WebThread.h"
 #include "engine/world/Application.h"
@@ -32,10 +36,6 @@
 #include "engine/world/Time.h"
 #include "engine/world/Transform.h"
 #include "engine/world/World.h"
-#include "engine/physics/MeshCollider.h"
-#include "engine/video/VideoPlayer.h"
-#include "engine/physics/PhysicsRaycaster.h"
-#include "engine/video/VideoDisplay.h"
 
 #include <chrono>
 #include <thread>

@@ -1,10 +1,10 @@
 #include "facade/FacadeExports.h"
 
+#include "facade/AnimationOperations.h"
 #include "facade/EngineOverrides.h"
+#include "facade/MediaOperations.h"
 #include "facade/ui/InputOperations.h"
 #include "facade/ui/LayoutOperations.h"
-#include "facade/AnimationOperations.h"
-#include "facade/MediaOperations.h"
 
 namespace vantor {
 

@@ -1,9 +1,9 @@
 #include "ui/UIExports.h"
 
+#include "engine/world/StoredTypes.h"
 #include "ui/input/PointerExports.h"
 #include "ui/layout/LayoutHelperExports.h"
 #include "ui/root/RootExports.h"
-#include "engine/world/StoredTypes.h"
 #include "ui/video/VideoController.h"
 #include "ui/video/VideoExports.h"
 

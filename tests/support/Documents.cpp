@@ -1,7 +1,7 @@
 #include "support/Documents.h"
 
-#include "engine/world/ObjectReader.h"
 #include "engine/assets/BuiltinAssets.h"
+#include "engine/world/ObjectReader.h"
 
 namespace vantor::test {
 

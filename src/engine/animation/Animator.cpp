@@ -1,10 +1,10 @@
 #include "engine/animation/Animator.h"
 
 #include "base/Log.h"
-#include "engine/world/FieldVisitor.h"
-#include "engine/world/SceneObject.h"
 #include "engine/render/Renderer.h"
+#include "engine/world/FieldVisitor.h"
 #include "engine/world/Instantiate.h"
+#include "engine/world/SceneObject.h"
 
 namespace vantor::engine {
 

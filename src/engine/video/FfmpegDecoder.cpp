@@ -49,9 +49,10 @@ public:
     void Rewind() {
         for (unsigned i = 0; i < mFile.nb_streams; ++i)
             mFile.streams[i]->discard = mFile.streams[i] == &mStream ? AVDISCARD_DEFAULT : AVDISCARD_ALL;
-        Check(av_seek_frame(&mFile, mStream.index, 0, AVSEEK_FLAG_BACKWARD));
+        // A codec's lead-in lies before time 0.
+        const AVIndexEntry* first = avformat_index_get_entry(&mStream, 0);
+        Check(av_seek_frame(&mFile, mStream.index, first ? first->timestamp : 0, AVSEEK_FLAG_BACKWARD));
         avcodec_flush_buffers(mCodec.get());
-        mPacketCount = 0;
     }
 
     double ToSeconds(std::int64_t ticks) const { return static_cast<double>(ticks) * av_q2d(mStream.time_base); }
@@ -60,15 +61,19 @@ private:
     void Feed() {
         const int result = av_read_frame(&mFile, mPacket.get());
         const ScopeExit release([&] { av_packet_unref(mPacket.get()); });
-        if (result == AVERROR_EOF && mPacketCount >= avformat_index_get_entries_count(&mStream)) {
-            // This brings out the frames that the codec still holds back.
-            Check(avcodec_send_packet(mCodec.get(), nullptr));
-        } else if (Check(result); mPacket->flags & AV_PKT_FLAG_CORRUPT) {
+        if (result == AVERROR_EOF ? IsCutShort() : mPacket->flags & AV_PKT_FLAG_CORRUPT)
             throw Error("the film is cut short");
-        } else if (mPacket->stream_index == mStream.index) {
-            ++mPacketCount;
+        // No packet at all brings out the frames that the codec still holds back.
+        if (result == AVERROR_EOF)
+            Check(avcodec_send_packet(mCodec.get(), nullptr));
+        else if (Check(result); mPacket->stream_index == mStream.index)
             Check(avcodec_send_packet(mCodec.get(), mPacket.get()));
-        }
+    }
+
+    bool IsCutShort() const {
+        const AVIndexEntry* last = avformat_index_get_entry(&mStream, avformat_index_get_entries_count(&mStream) - 1);
+        const std::int64_t fileSize = avio_size(mFile.pb);
+        return last && fileSize >= 0 && last->pos > fileSize - last->size;
     }
 
     AVFormatContext& mFile;
@@ -76,7 +81,6 @@ private:
     ffmpeg::Codec mCodec;
     ffmpeg::Packet mPacket{av_packet_alloc()};
     ffmpeg::Frame mFrame{av_frame_alloc()};
-    std::int64_t mPacketCount = 0;
 };
 
 class FfmpegDecoder final : public VideoDecoder {
@@ -90,7 +94,8 @@ public:
         av_dict_set(&options, "rw_timeout", "10000000", 0);
 
         AVFormatContext* file = avformat_alloc_context();
-        file->interrupt_callback = {[](void* self) -> int { return static_cast<FfmpegDecoder*>(self)->mCancelled; }, this};
+        file->interrupt_callback = {[](void* self) -> int { return static_cast<FfmpegDecoder*>(self)->mCancelled; },
+                                    this};
         Check(avformat_open_input(&file, url.c_str(), av_find_input_format("mp4"), &options));
         mFile.reset(file);
         mPicture.emplace(*file, Check(av_find_best_stream(file, AVMEDIA_TYPE_VIDEO, -1, -1, nullptr, 0)));
@@ -156,7 +161,8 @@ private:
         const std::size_t rowSize = 4 * frame.width;
         frame.pixels.resize(rowSize * frame.height);
         for (int row = 0; row < frame.height; ++row)
-            std::copy_n(mRgba->data[0] + (frame.height - 1 - row) * mRgba->linesize[0], rowSize, &frame.pixels[row * rowSize]);
+            std::copy_n(mRgba->data[0] + (frame.height - 1 - row) * mRgba->linesize[0], rowSize,
+                        &frame.pixels[row * rowSize]);
     }
 
     const std::atomic<bool>& mCancelled;

@@ -80,7 +80,8 @@ void Paint(AVFrame& frame, float progress) {
 
 void Hum(AVFrame& frame) {
     for (int i = 0; i < frame.nb_samples; ++i)
-        reinterpret_cast<float*>(frame.data[0])[i] = 0.2f * std::sin(2 * kPi * 440 * ((frame.pts + i) % kToneRate) / kToneRate);
+        reinterpret_cast<float*>(frame.data[0])[i] =
+            0.2f * std::sin(2 * kPi * 440 * ((frame.pts + i) % kToneRate) / kToneRate);
 }
 
 void WriteTracks(const TestFilm& film, AVFormatContext& file) {

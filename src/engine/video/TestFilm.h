@@ -13,7 +13,7 @@ struct TestFilm {
     int width = 64;
     int height = 48;
     /// Up to a minute.
-    float seconds = 1;
+    double seconds = 1;
     /// Whether it has a sound track, of a quiet tone.
     bool tone = false;
 

@@ -1,5 +1,6 @@
 #include "engine/video/VideoPlayer.h"
 
+#include "base/CallIfSet.h"
 #include "base/Log.h"
 #include "engine/render/Texture2D.h"
 #include "engine/video/VideoStream.h"
@@ -94,15 +95,13 @@ void VideoPlayer::ReachEnd(double endTime) {
     Pause();
     mStream.reset();
     mTime = 0;
-    if (const auto callback = OnFinished)
-        callback();
+    CallIfSet(OnFinished);
 }
 
 void VideoPlayer::Fail(VideoError error, std::string reason) {
     Stop();
     Log::Warning("The video \"{}\" cannot be played: {}", mUrl, reason);
-    if (const auto callback = OnError)
-        callback(error);
+    CallIfSet(OnError, error);
 }
 
 } // namespace vantor::engine

@@ -1,14 +1,14 @@
 #include "resources/descriptors/DescriptorExports.h"
 
 #include "binding/Exports.h"
+#include "engine/animation/AnimationClip.h"
 #include "engine/world/StoredTypes.h"
 #include "resources/assets/AssetManager.h"
+#include "resources/descriptors/ModelTemplateDesc.h"
+#include "resources/descriptors/ParticleTemplateDesc.h"
 #include "resources/descriptors/ShaderDesc.h"
 #include "resources/descriptors/UIAtlasDesc.h"
 #include "resources/descriptors/UITemplateDesc.h"
-#include "engine/animation/AnimationClip.h"
-#include "resources/descriptors/ModelTemplateDesc.h"
-#include "resources/descriptors/ParticleTemplateDesc.h"
 
 namespace vantor {
 namespace {

@@ -30,7 +30,8 @@ engine::Transform* ModelTemplateDesc::CreateModelObj() const {
         return nullptr;
     const engine::SceneObject& model = engine::Instantiate(*mModelObj);
     if (auto* animator = model.GetComponent<engine::Animator>(); animator && !mAnimationClipList.empty()) {
-        const engine::Ref<engine::AnimatorController> base = mNewDesc ? mController : GameConfig::DefaultAnimatorController;
+        const engine::Ref<engine::AnimatorController> base =
+            mNewDesc ? mController : GameConfig::DefaultAnimatorController;
         auto& controller = engine::Create<engine::AnimatorOverrideController>(base.Get());
         for (const engine::Ref<engine::AnimationClip>& clip : mAnimationClipList)
             if (clip)
@@ -67,8 +68,9 @@ void ModelTemplateDesc::ForeachEfflist(const binding::LuaFunction& function) con
     // A copy, since the function may unload the descriptor.
     for (const EffectAttach& effect : std::vector(mEffectList)) {
         const Vec3 &position = effect.position, &rotation = effect.rotation, &scale = effect.scale;
-        const binding::Outcome outcome = function.Call(position.x, position.y, position.z, rotation.x, rotation.y, rotation.z, scale.x, scale.y,
-                           scale.z, effect.parentPath, effect.path);
+        const binding::Outcome outcome =
+            function.Call(position.x, position.y, position.z, rotation.x, rotation.y, rotation.z, scale.x, scale.y,
+                          scale.z, effect.parentPath, effect.path);
         if (!outcome.error.empty())
             Log::Warning("======================> CallLuaFunction Error");
     }

@@ -69,9 +69,12 @@ AnimEventListener::AnimEvent* AnimEventListener::FindOrAddEntry(const std::strin
                     .first;
 
     // A known entry may have lost its event since: to another listener's RemoveEvent, or with the controller.
-    if (engine::AnimationClip* old = std::exchange(entry->second.clip, clip).Get())
-        old->RemoveEvents(kFunction, entry->first);
-    clip->AddEvent({time, std::string(kFunction), entry->first});
+    const std::string& key = entry->first;
+    if (engine::AnimationClip* old = std::exchange(entry->second.clip, clip).Get(); old && old != clip)
+        old->RemoveEvents(kFunction, key);
+    const auto isOurs = [&](const engine::AnimationEvent& event) { return event.stringParameter == key; };
+    if (std::none_of(clip->GetEvents().begin(), clip->GetEvents().end(), isOurs))
+        clip->AddEvent({time, std::string(kFunction), key});
     return &entry->second;
 }
 

@@ -2,10 +2,10 @@
 
 #include "binding/Exports.h"
 #include "engine/world/SceneObject.h"
+#include "resources/assets/AssetManager.h"
 #include "scene/animation/AnimEventListener.h"
 #include "scene/animation/CGDirector.h"
 #include "scene/animation/DirectorHandler.h"
-#include "resources/assets/AssetManager.h"
 
 namespace vantor {
 namespace {

@@ -1,5 +1,6 @@
 #include "scene/animation/DirectorHandler.h"
 
+#include "base/CallIfSet.h"
 #include "base/Log.h"
 #include "engine/world/FieldVisitor.h"
 #include "engine/world/SceneObject.h"
@@ -32,8 +33,7 @@ void DirectorHandler::OnUpdate() {
         return;
 
     const unsigned requests = mRequests;
-    if (const DirectorCallback callback = mCallback)
-        callback(index);
+    CallIfSet(mCallback, index);
     if (IsAlive() && mRequests == requests)
         PlayDirector(index + 1);
 }

@@ -1,10 +1,10 @@
 #include "binding/Exports.h"
 #include "engine/physics/BoxCollider.h"
-#include "engine/physics/SphereCollider.h"
-#include "script/engine/EngineExports.h"
 #include "engine/physics/MeshCollider.h"
-#include "engine/render/Mesh.h"
 #include "engine/physics/PhysicsRaycaster.h"
+#include "engine/physics/SphereCollider.h"
+#include "engine/render/Mesh.h"
+#include "script/engine/EngineExports.h"
 
 namespace vantor {
 namespace {
@@ -33,12 +33,13 @@ void ExportPhysics(binding::Exports& lua) {
         .Property<&BoxCollider::GetCenter, &BoxCollider::SetCenter>("center")
         .Property<&BoxCollider::GetSize, &BoxCollider::SetSize>("size");
 
-    lua.Class<MeshCollider, Collider>("Engine.MeshCollider").Property<&MeshCollider::GetMesh, &MeshCollider::SetMesh>("mesh");
+    lua.Class<MeshCollider, Collider>("Engine.MeshCollider")
+        .Property<&MeshCollider::GetMesh, &MeshCollider::SetMesh>("mesh");
 
     lua.Class<SphereCollider, Collider>("Engine.SphereCollider")
         .Property<&SphereCollider::GetCenter, &SphereCollider::SetCenter>("center")
         .Property<&SphereCollider::GetRadius, &SphereCollider::SetRadius>("radius");
-    
+
     lua.Class<PhysicsRaycaster, Component>("Engine.PhysicsRaycaster").Field<&PhysicsRaycaster::EventMask>("eventMask");
 }
 

@@ -1,8 +1,8 @@
 #include "binding/Exports.h"
 #include "engine/render/Texture2D.h"
+#include "engine/video/VideoDisplay.h"
 #include "engine/video/VideoPlayer.h"
 #include "script/engine/EngineExports.h"
-#include "engine/video/VideoDisplay.h"
 
 namespace vantor {
 
@@ -17,7 +17,7 @@ void ExportVideo(binding::Exports& lua) {
         .Method<&VideoPlayer::Play>("Play")
         .Method<&VideoPlayer::Pause>("Pause")
         .Method<&VideoPlayer::Stop>("Stop");
-    
+
     lua.Class<VideoDisplay, RawImage>("Engine.VideoDisplay").Field<&VideoDisplay::Player>("player");
 }
 

@@ -1,5 +1,6 @@
 #include "ui/video/MediaPlayerEx.h"
 
+#include "base/CallIfSet.h"
 #include "base/Log.h"
 #include "engine/render/Texture2D.h"
 #include "engine/video/VideoDisplay.h"
@@ -11,8 +12,8 @@ namespace vantor {
 void MediaPlayerEx::Init() {
     mMediaPlayer = GetSceneObject().GetOrAddComponent<engine::VideoPlayer>();
     mMediaPlayer->OnFinished = [self = engine::Ref<MediaPlayerEx>(this)] {
-        if (const auto handler = self ? self->mPlayEndHandler : nullptr)
-            handler();
+        if (self)
+            CallIfSet(self->mPlayEndHandler);
     };
     mMediaPlayer->OnError = [](engine::VideoError error) {
         Log::Error("==============> Video Play Error : ========> Movie Error : {}", engine::ToText(error));

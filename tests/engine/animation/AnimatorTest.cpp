@@ -175,7 +175,9 @@ TEST_F(AnimatorTest, ACulledAnimatorMovesOnlyWhileACameraSeesIt) {
     UseStates({"a"});
     Motor.Culling = AnimatorCulling::CullCompletely;
     Spawn(R"({"type": "SceneObject", "components": [{"type": "MeshFilter", "mesh": "builtin:cube"},
-              {"type": "MeshRenderer"}]})").GetTransform().SetParent(&Actor.GetTransform());
+              {"type": "MeshRenderer"}]})")
+        .GetTransform()
+        .SetParent(&Actor.GetTransform());
     Transform& eye = SceneObject::Create("camera").AddComponent<Camera>().GetTransform();
     eye.SetPosition({0, 0, 10});
     Step(2);

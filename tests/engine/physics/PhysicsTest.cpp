@@ -1,10 +1,10 @@
 #include "engine/physics/BoxCollider.h"
-#include "engine/physics/SphereCollider.h"
-#include "support/TestEngine.h"
 #include "engine/physics/MeshCollider.h"
-#include "engine/render/MeshFilter.h"
 #include "engine/physics/PhysicsRaycaster.h"
+#include "engine/physics/SphereCollider.h"
 #include "engine/render/Camera.h"
+#include "engine/render/MeshFilter.h"
+#include "support/TestEngine.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 // Runs one *_test.lua file in a booted client; harness.lua says how to write one.
 
 #include "binding/Exports.h"
+#include "engine/video/TestFilm.h"
 #include "script/ScriptManager.h"
 #include "support/ProjectPaths.h"
 #include "support/TestClient.h"
-#include "engine/video/TestFilm.h"
 #include "support/TestSounds.h"
 
 #include <cstdio>
