@@ -1,6 +1,7 @@
 #include "facade/FacadeExports.h"
 
 #include "facade/AnimationOperations.h"
+#include "facade/CameraOperations.h"
 #include "facade/EngineOverrides.h"
 #include "facade/MediaOperations.h"
 #include "facade/ui/InputOperations.h"
@@ -10,6 +11,7 @@ namespace vantor {
 
 void ExportFacadeClasses(binding::Exports& lua) {
     ExportEngineOverrides(lua);
+    ExportCameraOperations(lua);
     ExportLayoutOperations(lua);
     ExportInputOperations(lua);
     ExportAnimationOperations(lua);

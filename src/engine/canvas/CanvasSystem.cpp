@@ -9,6 +9,7 @@
 #include "engine/canvas/controls/Slider.h"
 #include "engine/canvas/controls/Toggle.h"
 #include "engine/canvas/events/EventSystem.h"
+#include "engine/canvas/events/PhysicsRaycaster.h"
 #include "engine/canvas/graphics/Image.h"
 #include "engine/canvas/graphics/Mask.h"
 #include "engine/canvas/graphics/RawImage.h"
@@ -65,7 +66,7 @@ void CanvasSystem::ForEachRoot(const Function& function) {
 }
 
 void CanvasSystem::AddStoredTypes(StoredTypes& types) {
-    types.Add<RectTransform, Canvas, CanvasScaler, CanvasGroup, EventSystem>();
+    types.Add<RectTransform, Canvas, CanvasScaler, CanvasGroup, EventSystem, PhysicsRaycaster>();
     types.Add<Sprite, Image, RawImage, Mask, RectMask, Button, Toggle, Slider>();
     types.Add<LayoutElement, ContentSizeFitter, HorizontalLayoutGroup, VerticalLayoutGroup, GridLayoutGroup>();
 }

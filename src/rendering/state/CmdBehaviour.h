@@ -23,6 +23,8 @@ public:
 
     /// Records both buffers again if the component is bound and dirty.
     void UpdateParams();
+    /// Does nothing: IsDirty alone decides when to record.
+    void UpdateCmd() {}
 
     void ListFields(engine::FieldVisitor& fields) override;
 

@@ -2,6 +2,7 @@
 #include "engine/canvas/controls/Slider.h"
 #include "engine/canvas/controls/Toggle.h"
 #include "engine/canvas/events/EventSystem.h"
+#include "engine/canvas/events/PhysicsRaycaster.h"
 #include "script/engine/EngineExports.h"
 #include "script/engine/EventExports.h"
 
@@ -37,6 +38,9 @@ void ExportControls(binding::Exports& lua) {
 
     lua.Class<EventSystem, Component>("Engine.EventSystem")
         .StaticProperty<&EventSystem::GetSelected, &EventSystem::Select>("selected");
+
+    lua.Class<PhysicsRaycaster, Component>("Engine.PhysicsRaycaster")
+        .Property<&PhysicsRaycaster::GetEventMask, &PhysicsRaycaster::SetEventMask>("eventMask");
 
     lua.Class<Selectable, Widget>("Engine.Selectable")
         .Property<&Selectable::GetInteractable, &Selectable::SetInteractable>("interactable")

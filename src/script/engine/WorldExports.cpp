@@ -96,6 +96,7 @@ void ExportObjects(binding::Exports& lua) {
         .Property<&Transform::GetChildCount>("childCount")
         .Property<&Transform::GetPosition, &Transform::SetPosition>("position")
         .Property<&Transform::GetLocalPosition, &Transform::SetLocalPosition>("localPosition")
+        .Property<&Transform::GetEulerAngles, &Transform::SetEulerAngles>("eulerAngles")
         .Property<&Transform::GetLocalScale, &Transform::SetLocalScale>("localScale")
         .Property<&Transform::GetForward>("forward")
         .Method<&SetParent>("SetParent")

@@ -1,0 +1,182 @@
+#include "facade/CameraOperations.h"
+
+#include "binding/Exports.h"
+#include "engine/canvas/RectTransform.h"
+#include "engine/canvas/events/PhysicsRaycaster.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/PostProcess.h"
+#include "engine/world/Screen.h"
+#include "facade/Forwarding.h"
+#include "rendering/effects/MokriGlobalFog.h"
+#include "rendering/effects/PostEffector.h"
+#include "rendering/lighting/DepthCameraHelper.h"
+#include "rendering/lighting/GlobalGIConfig.h"
+#include "rendering/quality/UICamera3D.h"
+#include "rendering/reflection/Reflection.h"
+#include "rendering/weather/Weather.h"
+#include "resources/assets/AssetManager.h"
+
+namespace vantor {
+
+using namespace engine;
+
+namespace {
+
+template <class T>
+constexpr auto Enable = Forward<Transform, &Component::SetEnabled, Lookup::Own, T>;
+
+template <class T>
+void EnableIn(Transform& self, bool enabled) {
+    WithEach<T>(self, Search::All, [&](T& component) { component.SetEnabled(enabled); });
+}
+
+void Unpack(Vec2 point, float& x, float& y) {
+    x = point.x;
+    y = point.y;
+}
+
+} // namespace
+
+namespace CameraExtensions {
+
+void ScreenToWorldPos(Camera& self, float x, float y, float& worldX, float& worldY) {
+    Unpack(self.ScreenToWorldPoint({x, y, self.GetNearClipPlane()}), worldX, worldY);
+}
+
+void WorldToScreenPos(Camera& self, float x, float y, float z, float& screenX, float& screenY) {
+    Unpack(self.WorldToScreenPoint({x, y, z}), screenX, screenY);
+}
+
+void ScreenToUIPos(Camera& self, RectTransform& rect, float x, float y, float& localX, float& localY) {
+    Unpack(rect.ScreenToLocal({x, y}, &self).value_or(Vec2()), localX, localY);
+}
+
+bool IsTouchInsideUI(Camera&, RectTransform& rect, float x, float y) {
+    return rect.ContainsScreenPoint({x, y}, nullptr);
+}
+
+void CameraToWorldDir2D(Camera& self, float x, float z, float& worldX, float& worldZ) {
+    const Vec3 push = self.GetTransform().GetRotation() * Vec3(x, 0, z);
+    const float length = std::hypot(push.x, push.z);
+    Unpack(length > 0.00001f ? Vec2(push.x, push.z) / length : Vec2(), worldX, worldZ);
+}
+
+float GetSceneUIDistance(Camera& self, float scale) {
+    return static_cast<float>(Screen::GetHeight()) * scale * 0.5f / std::tan(self.GetFieldOfView() * 0.5f * kDegToRad);
+}
+
+} // namespace CameraExtensions
+
+namespace TransformExtensions {
+
+PostEffector* EnablePostEffect(Transform& self) {
+    return LookUp<Camera>(self) ? LookUp<PostEffector, Lookup::GetOrAdd>(self) : LookUp<PostEffector>(self);
+}
+
+void DisablePostEffect(Transform& self) {
+    With<PostEffector>(self, [](PostEffector& effector) { Destroy(effector); });
+}
+
+void AddCameraGlobalFog(Transform& self) {
+    LookUp<MokriGlobalFog, Lookup::GetOrAdd>(self);
+}
+
+void AddUICamera3D(Transform& self) {
+    LookUp<UICamera3D, Lookup::GetOrAdd>(self);
+}
+
+void RemoveUICamera3D(Transform& self) {
+    With<UICamera3D>(self, [](UICamera3D& component) { Destroy(component); });
+}
+
+void SetCameraQuality(Transform& self, int level) {
+    EnablePostProcess(self, level == 1);
+    Enable<Weather>(self, level == 1);
+}
+
+void SetCameraTarget(Transform& self, Transform& root) {
+    Forward<Transform, &Reflection::SetTargetCamera>(self, LookUp<Camera>(root));
+}
+
+void AddPostProcess(Transform& self, std::string_view bundle, std::string_view asset) {
+    AdddPostProcessVolume(self, bundle, asset);
+    AdddPostProcessLayer(self, MaskOf(self.GetSceneObject().GetLayer()));
+}
+
+void AdddPostProcessVolume(Transform& self, std::string_view bundle, std::string_view asset) {
+    With<PostProcessVolume, Lookup::GetOrAdd>(self, [&](PostProcessVolume& volume) {
+        volume.isGlobal = true;
+        volume.weight = 1;
+        volume.priority = 0;
+        volume.profile = AssetManager::Instance().GetAssetObjWithType<PostProcessProfile>(bundle, asset);
+    });
+}
+
+void AdddPostProcessLayer(Transform& self, LayerMask layerMask) {
+    With<PostProcessLayer, Lookup::GetOrAdd>(self, [&](PostProcessLayer& layer) {
+        layer.resources =
+            AssetManager::Instance().GetAssetObjWithType<PostProcessResources>("default.ab", "PostProcessResources");
+        layer.volumeTrigger = self;
+        layer.volumeLayer = layerMask;
+    });
+}
+
+void EnablePostProcess(Transform& self, bool enabled) {
+    Enable<PostProcessVolume>(self, enabled);
+    Enable<PostProcessLayer>(self, enabled);
+}
+
+void EnablePostProcessIn(Transform& self, bool enabled) {
+    EnableIn<PostProcessVolume>(self, enabled);
+    EnableIn<PostProcessLayer>(self, enabled);
+}
+
+void EnablePostProcessVolumesIn(Transform& self, bool enabled) {
+    EnableIn<PostProcessVolume>(self, enabled);
+}
+
+} // namespace TransformExtensions
+
+void PhysicsRaycasterExtensions::SetMask(PhysicsRaycaster& self, LayerMask mask) {
+    self.SetEventMask(mask);
+}
+
+void ExportCameraOperations(binding::Exports& lua) {
+    using namespace CameraExtensions;
+    using namespace TransformExtensions;
+
+    lua.Extend<Camera>()
+        .Method<&ScreenToWorldPos>("ScreenToWorldPos")
+        .Method<&WorldToScreenPos>("WorldToScreenPos")
+        .Method<&ScreenToUIPos>("ScreenToUIPos")
+        .Method<&CameraToWorldDir2D>("CameraToWorldDir2D")
+        .Method<&IsTouchInsideUI>("IsTouchInsideUI")
+        .Method<&GetSceneUIDistance>("GetSceneUIDistance");
+
+    lua.Extend<Transform>()
+        .Method<&EnablePostEffect>("EnablePostEffect")
+        .Method<&DisablePostEffect>("DisablePostEffect")
+        .Method<&AddCameraGlobalFog>("AddCameraGlobalFog")
+        .Method<Forward<Transform, &CmdBehaviour::SetCamera, Lookup::Own, GlobalGIConfig>>("SetGlobalGICamera")
+        .Method<&SetCameraQuality>("SetCameraQuality")
+        .Method<&AddUICamera3D>("AddUICamera3D")
+        .Method<&RemoveUICamera3D>("RemoveUICamera3D")
+        .Method<Forward<Transform, &Reflection::SetTargetCamera>, &SetCameraTarget>("SetCameraTarget")
+        .Method<&AddPostProcess>("AddPostProcess")
+        .Method<&AdddPostProcessVolume>("AdddPostProcessVolume")
+        .Method<&AdddPostProcessLayer>("AdddPostProcessLayer")
+        .Method<&EnablePostProcess>("EnablePostProcess")
+        .Method<Enable<PostProcessVolume>>("EnablePostProcessVolume")
+        .Method<Enable<PostProcessLayer>>("EnablePostProcessLayer")
+        .Method<&EnablePostProcessIn>("EnablePostProcessIn")
+        .Method<&EnablePostProcessVolumesIn>("EnablePostProcessVolumesIn");
+
+    lua.Extend<SceneObject>()
+        .Method<Forward<SceneObject, &DepthCameraHelper::SetLight>>("SetDepthCameraLight")
+        .Method<Forward<SceneObject, &DepthCameraHelper::SetFollowObj>>("SetDepthCameraFollowObj");
+
+    lua.Extend<PhysicsRaycaster>().Method<&PhysicsRaycasterExtensions::SetMask>("SetMask");
+}
+
+} // namespace vantor
