@@ -1,7 +1,5 @@
 #include "base/Error.h"
-#include "base/Log.h"
 #include "engine/web/WebRequest.h"
-#include "engine/world/Time.h"
 #include "support/DownloadRig.h"
 #include "support/Measure.h"
 
@@ -15,7 +13,8 @@ namespace vantor::bench {
 namespace {
 
 constexpr int kFiles = 3;
-constexpr std::size_t kFileSize = 100'000'000;
+constexpr std::size_t kFileSize = 64'000'000;
+/// Bytes a second for the whole server, which shares them among the files.
 constexpr double kPace = 50e6;
 constexpr double kFrame = 1.0 / 30;
 
@@ -52,7 +51,7 @@ double TakePeakBytes() {
     return kilobytes * 1024;
 }
 
-/// A list of which every other entry differs from the local copy.
+/// The comparison of a boot, with a list of which every other entry differs from the local copy.
 double SecondsToCompare(int entries) {
     test::DownloadRig rig;
     std::string packaged;
@@ -64,17 +63,15 @@ double SecondsToCompare(int entries) {
     rig.App.Write("packaged/android/filelistx2.db", AsText(CompressBZip2(AsBytes(packaged))));
     AssetPathCache::Instance().InitFileList();
     Require(rig.Fetch(offered));
-    double best = std::numeric_limits<double>::max();
-    for (int round = 0; round < 15; ++round)
-        best = std::min(best, SecondsOf([&] { rig.Update.StartCompareFileList(); }));
+    const double seconds = SecondsOf([&] { rig.Update.StartCompareFileList(); });
     Require(std::ssize(rig.Update.GetDownLoadList()) == entries / 2);
-    return best;
+    return seconds;
 }
 
 } // namespace
 
 VANTOR_BENCHMARK(DownloadLargeFiles) {
-    test::DownloadRig rig(kPace);
+    test::DownloadRig rig(kPace / kFiles);
     std::string list;
     for (int i = 0; i < kFiles; ++i)
         list += rig.Server.Offer(std::to_string(i), std::string(kFileSize, static_cast<char>('a' + i)));
@@ -101,8 +98,13 @@ VANTOR_BENCHMARK(DownloadLargeFiles) {
 }
 
 VANTOR_BENCHMARK(CompareFileLists) {
-    const double small = SecondsToCompare(5'000);
-    ReportAtMost("comparing 50,000 entries / 5,000", SecondsToCompare(50'000) / small, 15);
+    double small = std::numeric_limits<double>::max();
+    double large = small;
+    for (int round = 0; round < 7; ++round) {
+        small = std::min(small, SecondsToCompare(5'000));
+        large = std::min(large, SecondsToCompare(50'000));
+    }
+    ReportAtMost("comparing 50,000 entries / 5,000", large / small, 15);
 }
 
 } // namespace vantor::bench

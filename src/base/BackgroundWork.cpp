@@ -67,22 +67,25 @@ void BackgroundWork::Post(Job job) {
 }
 
 bool BackgroundWork::FinishOne() {
-    if (IsIdle())
-        return false;
-    std::unique_lock lock(mShared->followUpsLock, std::try_to_lock);
-    if (!lock || mShared->followUps.empty())
-        return false;
-    const FollowUp followUp = TakeFront(mShared->followUps);
-    lock.unlock();
-    --mOutstanding;
-    followUp();
-    return true;
+    while (!IsIdle()) {
+        std::unique_lock lock(mShared->followUpsLock, std::try_to_lock);
+        if (!lock || mShared->followUps.empty())
+            break;
+        const FollowUp followUp = TakeFront(mShared->followUps);
+        lock.unlock();
+        --mOutstanding;
+        if (followUp) {
+            followUp();
+            return true;
+        }
+    }
+    return false;
 }
 
 bool BackgroundWork::AwaitOne() {
-    if (IsIdle())
-        return false;
     while (!FinishOne()) {
+        if (IsIdle())
+            return false;
         std::unique_lock lock(mShared->followUpsLock);
         mShared->jobFinished.wait(lock, [this] { return !mShared->followUps.empty(); });
     }

@@ -10,7 +10,7 @@ namespace vantor {
 class BackgroundWork {
 public:
     using FollowUp = std::function<void()>;
-    /// Must not throw. It is destroyed on the thread that ran it.
+    /// Must not throw, and may return no follow-up. It is destroyed on the thread that ran it.
     using Job = std::function<FollowUp()>;
 
     explicit BackgroundWork(int threadCount);
@@ -20,10 +20,10 @@ public:
 
     bool IsIdle() const { return mOutstanding == 0; }
 
-    /// Runs the follow-up of one finished job. Never waits, not even for a lock: false if there is none at hand.
+    /// Runs the next follow-up. Never waits, not even for a lock: false if there is none at hand.
     bool FinishOne();
 
-    /// The same, but waits for a job that is under way. False if there is no work at all.
+    /// The same, but waits for the jobs that are under way. False if none of them has a follow-up.
     bool AwaitOne();
 
     /// Waits for the jobs that have begun, drops all others and all follow-ups, and ends the threads.

@@ -1,6 +1,7 @@
 #include "base/Files.h"
 
 #include "base/Error.h"
+#include "base/PendingFile.h"
 #include "base/ScopeExit.h"
 #include "base/Text.h"
 
@@ -12,27 +13,6 @@
 #include <filesystem>
 
 namespace vantor {
-namespace {
-
-bool WriteAll(int file, ByteView content) {
-    while (!content.empty()) {
-        const ssize_t written = ::write(file, content.data(), content.size());
-        if (written < 0 && errno != EINTR)
-            return false;
-        content = content.subspan(std::max<ssize_t>(written, 0));
-    }
-    return true;
-}
-
-/// Makes a rename inside the folder survive a power cut. Not every file system can, so a failure is no error.
-void SyncFolder(const std::filesystem::path& folder) {
-    if (const int handle = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); handle >= 0) {
-        ::fsync(handle);
-        ::close(handle);
-    }
-}
-
-} // namespace
 
 std::optional<Bytes> ReadFile(const std::string& path) {
     // O_NONBLOCK keeps a named pipe from hanging the open; regular files ignore it.
@@ -57,23 +37,9 @@ std::optional<Bytes> ReadFile(const std::string& path) {
 }
 
 void WriteFile(const std::string& path, ByteView content) {
-    const std::filesystem::path folder = std::filesystem::absolute(path).parent_path();
-    std::error_code ignored; // The open below reports a folder that could not be made.
-    std::filesystem::create_directories(folder, ignored);
-
-    const std::string temporary = path + ".tmp";
-    const auto failure = [&] {
-        const std::string reason = std::generic_category().message(errno);
-        ::unlink(temporary.c_str());
-        return Error("cannot write {}: {}", path, reason);
-    };
-    const int file = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (file < 0)
-        throw failure();
-    const ScopeExit closeFile([&] { ::close(file); });
-    if (!WriteAll(file, content) || ::fsync(file) != 0 || ::rename(temporary.c_str(), path.c_str()) != 0)
-        throw failure();
-    SyncFolder(folder);
+    PendingFile file(path + ".tmp");
+    file.Append(content);
+    file.Commit(path);
 }
 
 void WriteFileInExistingFolder(const std::string& path, ByteView content) {

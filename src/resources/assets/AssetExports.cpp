@@ -1,5 +1,8 @@
 #include "resources/assets/AssetExports.h"
 
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/Texture2D.h"
 #include "base/Error.h"
 #include "binding/Exports.h"
 #include "engine/assets/TextAsset.h"
@@ -65,6 +68,9 @@ void ExportAssetManager(binding::Exports& lua) {
         .Method<&OnFiles<&Files::GetText_StreamingAsset, Path>>("GetText_StreamingAsset")
         .Method<&AssetManager::GetAssetObj>("GetAssetObj")
         .Method<&AssetManager::GetAssetObjWithType<engine::AudioClip>>("GetAudioClipAsset")
+        .Method<&AssetManager::GetAssetObjWithType<engine::Material>>("GetMaterial")
+        .Method<&AssetManager::GetAssetObjWithType<engine::Mesh>>("GetMesh")
+        .Method<&AssetManager::GetAssetObjWithType<engine::Texture2D>>("GetTexture2D")
         .Method<&AssetManager::GetAssetObjWithType<engine::NavMeshData>>("GetNavMeshData")
         .Method<&AssetManager::GetAssetObjWithType<engine::SceneObject>>("GetSceneObject")
         .Method<&AssetManager::GetAssetObjWithType<engine::TextAsset>>("GetTextAsset");

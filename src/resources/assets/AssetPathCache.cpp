@@ -3,10 +3,13 @@
 #include "base/Error.h"
 #include "base/Log.h"
 #include "core/io/FileUtils.h"
+#include "core/io/SqliteTool.h"
 #include "core/io/ZipUtility.h"
 #include "resources/assets/AssetConfig.h"
 #include "resources/lists/FileList.h"
 #include "resources/lists/ScriptList.h"
+
+#include <mutex>
 
 namespace vantor {
 namespace {
@@ -17,6 +20,42 @@ std::string PathOfCopy(std::string_view filePath, int version) {
 }
 
 } // namespace
+
+/// The open database, which the save thread shares. A look-up that meets a commit waits for it.
+class AssetPathCache::Database {
+public:
+    explicit Database(std::string_view path) { mSqlTool.OpenDB(fmt::format("URI=file:{}", path)); }
+
+    bool Execute(std::string_view failureText, std::string_view sql, const SqliteTool::Values& values = {}) {
+        try {
+            const std::lock_guard lock(mLock);
+            return mSqlTool.ExecuteCmd(sql, values);
+        } catch (const Error& failure) {
+            Log::Error("{} {}", failureText, failure.what());
+            return false;
+        }
+    }
+
+    void Query(std::string_view sql, const SqliteTool::Values& values,
+               const std::function<void(const SqliteReader&)>& takeRow) {
+        try {
+            const std::lock_guard lock(mLock);
+            for (const std::shared_ptr<SqliteReader> rows = mSqlTool.ExecuteQuery(sql, values); rows->Read();)
+                takeRow(*rows);
+        } catch (const Error& failure) {
+            Log::Error("Cannot read {}: {}", kDbName, failure.what());
+        }
+    }
+
+    bool WriteRow(std::string_view bundleName, std::string_view filePath, std::string_view crc, std::int64_t version) {
+        return Execute("Update DB Fail!", "REPLACE INTO ResInfo(BundleName, FilePath, Crc, Version) VALUES (?, ?, ?, ?)",
+                       {bundleName, filePath, crc, version});
+    }
+
+private:
+    std::mutex mLock;
+    SqliteTool mSqlTool;
+};
 
 void AssetPathCache::InitFileList() {
     const Bytes compressed = FileUtils::GetFileData(GetFileListPath());
@@ -39,26 +78,29 @@ Bytes AssetPathCache::InitScriptList() {
 }
 
 void AssetPathCache::InitDB() {
-    if (mSqlTool)
+    if (mDatabase)
         return;
-    mSqlTool.emplace().OpenDB(fmt::format("URI=file:{}{}", AssetConfig::GetPersistentDataPath(), kDbName));
+    mDatabase = std::make_shared<Database>(AssetConfig::GetPersistentDataPath().append(kDbName));
     CreateDB();
 }
 
 void AssetPathCache::CreateDB() {
-    Execute("Create DB Fail!", "CREATE TABLE IF NOT EXISTS ResInfo(BundleName char(256),FilePath char(256),"
+    if (mDatabase)
+    mDatabase->Execute("Create DB Fail!", "CREATE TABLE IF NOT EXISTS ResInfo(BundleName char(256),FilePath char(256),"
                                "Crc char(256), Version int,PRIMARY KEY (BundleName))");
 }
 
 void AssetPathCache::DropDB() {
-    Execute("DROP DB Fail!", "DELETE FROM ResInfo");
+    if (mDatabase)
+    mDatabase->Execute("DROP DB Fail!", "DELETE FROM ResInfo");
 }
 
 std::string AssetPathCache::GetBundlePath(std::string_view bundleName) {
     if (const std::string* known = FindValue(mBundlePathMap, bundleName))
         return *known;
     std::string path;
-    Query("SELECT FilePath, Version FROM ResInfo WHERE BundleName = ?", {bundleName},
+    if (mDatabase)
+ mDatabase->Query("SELECT FilePath, Version FROM ResInfo WHERE BundleName = ?", {bundleName},
           [&](const SqliteReader& row) { path = PathOfCopy(row.GetString(0), row.GetInt32(1)); });
     if (const PackagedCopy* packaged = FindValue(mPackagedCopies, bundleName); packaged && path.empty())
         path = PathOfCopy(packaged->filePath, 0);
@@ -69,12 +111,12 @@ std::string AssetPathCache::GetBundlePath(std::string_view bundleName) {
 }
 
 const std::string* AssetPathCache::GetFileCrc(std::string_view bundleName) {
-    if (mSqlTool && !mCrcDic) {
+    if (mDatabase && !mCrcDic) {
         mCrcDic.emplace();
-        Query("SELECT BundleName, Crc FROM ResInfo", {},
+        mDatabase->Query("SELECT BundleName, Crc FROM ResInfo", {},
               [this](const SqliteReader& row) { mCrcDic->emplace(row.GetString(0), row.GetString(1)); });
     }
-    if (const std::string* downloaded = mSqlTool ? FindValue(*mCrcDic, bundleName) : nullptr)
+    if (const std::string* downloaded = mDatabase ? FindValue(*mCrcDic, bundleName) : nullptr)
         return downloaded;
     const PackagedCopy* packaged = FindValue(mPackagedCopies, bundleName);
     return packaged ? &packaged->crc : nullptr;
@@ -82,30 +124,16 @@ const std::string* AssetPathCache::GetFileCrc(std::string_view bundleName) {
 
 bool AssetPathCache::UpdateDBCache(std::string_view bundleName, std::string_view filePath, std::string_view crc,
                                    int version) {
+    SetBundlePath(bundleName, filePath, version);
+    return mDatabase && mDatabase->WriteRow(bundleName, filePath, crc, version);
+}
+
+std::function<bool()> AssetPathCache::PrepareRecord(std::string bundleName, std::string filePath, std::string crc) const {
+    return [=, database = mDatabase] { return database && database->WriteRow(bundleName, filePath, crc, kDownloaded); };
+}
+
+void AssetPathCache::SetBundlePath(std::string_view bundleName, std::string_view filePath, int version) {
     mBundlePathMap[std::string(bundleName)] = PathOfCopy(filePath, version);
-    return Execute("Update DB Fail!", "REPLACE INTO ResInfo(BundleName, FilePath, Crc, Version) VALUES (?, ?, ?, ?)",
-                   {bundleName, filePath, crc, std::int64_t{version}});
-}
-
-bool AssetPathCache::Execute(std::string_view failureText, std::string_view sql, const SqliteTool::Values& values) {
-    try {
-        return mSqlTool && mSqlTool->ExecuteCmd(sql, values);
-    } catch (const Error& failure) {
-        Log::Error("{} {}", failureText, failure.what());
-        return false;
-    }
-}
-
-void AssetPathCache::Query(std::string_view sql, const SqliteTool::Values& values,
-                           const std::function<void(const SqliteReader&)>& takeRow) {
-    if (!mSqlTool)
-        return;
-    try {
-        for (const std::shared_ptr<SqliteReader> rows = mSqlTool->ExecuteQuery(sql, values); rows->Read();)
-            takeRow(*rows);
-    } catch (const Error& failure) {
-        Log::Error("Cannot read {}: {}", kDbName, failure.what());
-    }
 }
 
 } // namespace vantor

@@ -3,7 +3,9 @@
 #include "base/Bytes.h"
 #include "base/StringMap.h"
 #include "core/Singleton.h"
-#include "core/io/SqliteTool.h"
+
+#include <memory>
+#include <optional>
 
 namespace vantor {
 
@@ -14,6 +16,8 @@ namespace vantor {
 class AssetPathCache : public Singleton<AssetPathCache> {
 public:
     static constexpr std::string_view kDbName = "game2.qdb";
+    /// The version that marks a downloaded copy.
+    static constexpr int kDownloaded = 1;
 
     /// Reads the packaged file list, if there is one.
     void InitFileList();
@@ -26,7 +30,7 @@ public:
     void CreateDB();
     /// Forgets all downloads. Paths that have been resolved stay so until ClearPathCache.
     void DropDB();
-    void CloseDB() { mSqlTool.reset(); }
+    void CloseDB() { mDatabase.reset(); }
 
     /// A bundle that nobody knows is looked for in the package, under its name.
     std::string GetBundlePath(std::string_view bundleName);
@@ -41,17 +45,20 @@ public:
     /// not be known at the next start.
     bool UpdateDBCache(std::string_view bundleName, std::string_view filePath, std::string_view crc, int version);
 
+    // The two halves of that, for a download, whose row must not keep a frame waiting for the disk.
+    /// Any thread may call the function.
+    std::function<bool()> PrepareRecord(std::string bundleName, std::string filePath, std::string crc) const;
+    void SetBundlePath(std::string_view bundleName, std::string_view filePath, int version);
+
 private:
+    class Database;
+
     struct PackagedCopy {
         std::string filePath;
         std::string crc;
     };
 
-    bool Execute(std::string_view failureText, std::string_view sql, const SqliteTool::Values& values = {});
-    void Query(std::string_view sql, const SqliteTool::Values& values,
-               const std::function<void(const SqliteReader&)>& takeRow);
-
-    std::optional<SqliteTool> mSqlTool;
+    std::shared_ptr<Database> mDatabase;
     NameMap<PackagedCopy> mPackagedCopies;
     NameMap<std::string> mBundlePathMap;
     std::optional<NameMap<std::string>> mCrcDic;

@@ -3,7 +3,7 @@
 #include "base/Error.h"
 #include "base/Log.h"
 #include "core/io/FileUtils.h"
-#include "engine/assets/AssetDecoder.h"
+#include "engine/render/RenderDecoders.h"
 #include "engine/web/WebRequest.h"
 #include "engine/world/Application.h"
 
@@ -47,9 +47,7 @@ engine::Object* StreamingAssetInfo::GetTexture2D() {
         return mTexture.Get();
     const ByteView content = mRequest->GetBody();
     try {
-        const engine::AssetDecoder decode =
-            engine::FindDecoder(AsText(content).starts_with("\x89PNG") ? ".png" : ".jpg");
-        mTexture = decode({content.begin(), content.end()})();
+        mTexture = engine::DecodeTextureAsset({content.begin(), content.end()})();
         mTexture->SetName(mAssetPath);
     } catch (const Error& failure) {
         Log::Error("{}: {}", mAssetPath, failure.what());

@@ -5,6 +5,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <memory_resource>
 #include <unordered_set>
 
 namespace vantor {
@@ -21,7 +22,9 @@ std::string FileList::GetServerName(int version) {
 std::vector<FileListEntry> FileList::Parse(std::string_view text) {
     const std::vector<std::string_view> lines = SplitLines(text);
     std::vector<FileListEntry> entries;
-    std::unordered_set<std::string_view> listed(lines.size());
+    entries.reserve(lines.size());
+    std::pmr::monotonic_buffer_resource arena;
+    std::pmr::unordered_set<std::string_view> listed(lines.size(), &arena);
     for (const std::string_view line : lines) {
         const std::vector<std::string_view> fields = Split(line, '|');
         if (fields.size() != 5 || !listed.insert(fields[0]).second)

@@ -1,28 +1,30 @@
 #include "resources/update/ResDownloadHandler.h"
 
 #include <limits>
+#include <utility>
 
 namespace vantor {
 namespace {
 
-/// The list may claim anything; a file that really is larger grows its buffer as it comes.
-constexpr std::int64_t kLargestReservation = 256 << 20;
-/// Keeps a reply that never ends from taking all memory.
+/// Keeps a reply that never ends from filling the disk.
 constexpr std::size_t kLargestFile = std::numeric_limits<int>::max();
+constexpr std::size_t kSmallestPiece = 512 << 10;
 
 } // namespace
 
-ResDownloadHandler::ResDownloadHandler(std::int64_t listedSize) {
-    if (listedSize > 0 && listedSize <= kLargestReservation)
-        mRecvBuffer.reserve(listedSize);
+bool ResDownloadHandler::ReceiveData(ByteView chunk) {
+    mReceiveLen += chunk.size();
+    if (chunk.empty() || mReceiveLen > kLargestFile)
+        return false;
+    mCrc = ResCrc32(chunk, mCrc);
+    const std::lock_guard lock(mBufferLock);
+    mRecvBuffer.insert(mRecvBuffer.end(), chunk.begin(), chunk.end());
+    return true;
 }
 
-bool ResDownloadHandler::ReceiveData(ByteView chunk) {
-    if (chunk.empty() || chunk.size() > kLargestFile - mRecvBuffer.size())
-        return false;
-    mRecvBuffer.insert(mRecvBuffer.end(), chunk.begin(), chunk.end());
-    mCrc = ResCrc32(chunk, mCrc);
-    return true;
+Bytes ResDownloadHandler::TakePiece() {
+    const std::unique_lock lock(mBufferLock, std::try_to_lock);
+    return lock && mRecvBuffer.size() >= kSmallestPiece ? std::exchange(mRecvBuffer, {}) : Bytes();
 }
 
 } // namespace vantor

@@ -128,8 +128,10 @@ void ResDownloadMgr::FindNeededFiles() {
     const std::string serverFolder = ServerFolder();
     const int threshold = GameConfig::GetClientConfigInt("DownloadPriority");
     AssetPathCache& copies = AssetPathCache::Instance();
+    const std::vector<FileListEntry> entries = FileList::Parse(AsText(mFileListData));
     mResTaskMap.clear();
-    for (const FileListEntry& entry : FileList::Parse(AsText(mFileListData))) {
+    mResTaskMap.reserve(entries.size());
+    for (const FileListEntry& entry : entries) {
         const bool isDeferred = entry.priority < threshold;
         if (isDeferred && mTotalDownloadSet.emplace(entry.bundleName).second) {
             mOverall.totalLen += entry.fileSize;

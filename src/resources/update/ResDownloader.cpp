@@ -1,12 +1,10 @@
 #include "resources/update/ResDownloader.h"
 
-#include "base/Error.h"
 #include "base/Files.h"
 #include "base/Log.h"
 #include "base/Text.h"
 #include "core/AppInterface.h"
 #include "engine/world/Time.h"
-#include "resources/assets/AssetConfig.h"
 #include "resources/assets/AssetPathCache.h"
 #include "resources/update/ResDownloadHandler.h"
 
@@ -42,19 +40,14 @@ bool IsDownloadPath(std::string_view filePath) {
     const std::string_view name = filePath.substr(filePath.rfind('/') + 1);
     const auto isOwnFile = [&](std::string_view own) { return EqualsIgnoreCase(name.substr(0, own.size()), own); };
     return IsContainedPath(filePath) && !name.empty() && !isOwnFile("user2.qdb") &&
-           !isOwnFile(AssetPathCache::kDbName) && !isOwnFile("_list.db");
+           !isOwnFile(AssetPathCache::kDbName) && !isOwnFile("_list.db") && !isOwnFile(ResSaveThread::kSpoolPrefix);
 }
 
 } // namespace
 
 void ResDownloader::Start() {
     for (int i = 0; i < MaxWorkerNum; ++i)
-        AppInterface::StartCoroutine(RunWorker());
-}
-
-void ResDownloader::Stop() {
-    mStopped = true;
-    mSaveThread.Stop();
+        AppInterface::StartCoroutine(RunWorker(i));
 }
 
 void ResDownloader::AddDownloadTask(const Task& task) {
@@ -77,12 +70,12 @@ ResDownloader::Task ResDownloader::PickDownloadTask() {
     return task;
 }
 
-engine::Routine ResDownloader::RunWorker() {
+engine::Routine ResDownloader::RunWorker(int worker) {
     while (true) {
-        const Task task = mCurWorkerNum < mMaxWorkerNum && !mStopped ? PickDownloadTask() : nullptr;
+        const Task task = mCurWorkerNum < mMaxWorkerNum && !mSaveThread.IsStopped() ? PickDownloadTask() : nullptr;
         if (task) {
             ++mCurWorkerNum;
-            engine::Routine round = RunRound(task);
+            engine::Routine round = RunRound(worker, task);
             co_yield std::move(round);
             --mCurWorkerNum;
         }
@@ -90,7 +83,7 @@ engine::Routine ResDownloader::RunWorker() {
     }
 }
 
-engine::Routine ResDownloader::RunRound(Task task) {
+engine::Routine ResDownloader::RunRound(int worker, Task task) {
     if (!IsDownloadPath(task->filePath)) {
         Log::Error("The file list puts {} at a forbidden path: {}", task->bundleName, task->filePath);
         mDownloadFinishCallBack(task->bundleName, false);
@@ -100,9 +93,12 @@ engine::Routine ResDownloader::RunRound(Task task) {
     Attempt outcome = Attempt::Failed;
     while (true) {
         ++task->retryCount;
-        engine::Routine attempt = RunAttempt(task, outcome);
+        engine::Routine attempt = RunAttempt(worker, task, outcome);
         co_yield std::move(attempt);
-        if (outcome == Attempt::Verified || task->retryCount >= MaxRetryCount)
+        if (outcome == Attempt::Verified)
+            break;
+        mSaveThread.Discard(worker);
+        if (task->retryCount >= MaxRetryCount)
             break;
         const engine::Seconds pause(kRetryDelay);
         co_yield pause;
@@ -115,13 +111,15 @@ engine::Routine ResDownloader::RunRound(Task task) {
         mDownloadFinishCallBack(task->bundleName, false);
 }
 
-engine::Routine ResDownloader::RunAttempt(Task task, Attempt& outcome) {
-    const auto handler = std::make_shared<ResDownloadHandler>(task->fileSize);
+engine::Routine ResDownloader::RunAttempt(int worker, Task task, Attempt& outcome) {
+    const auto handler = std::make_shared<ResDownloadHandler>();
     const engine::WebRequest request(task->url, {.handler = handler});
     StallWatch watch;
     double idleSeconds = 0;
     do {
         co_yield engine::NextFrame;
+        if (Bytes piece = handler->TakePiece(); !piece.empty())
+            mSaveThread.Append(worker, std::move(piece));
         idleSeconds = watch.GetSecondsWithoutProgress(request.GetDownloadedBytes());
     } while (!request.IsDone() && idleSeconds < kStallSeconds);
 
@@ -142,34 +140,19 @@ engine::Routine ResDownloader::RunAttempt(Task task, Attempt& outcome) {
                    handler->GetCrc(), task->crc32);
         outcome = Attempt::WrongChecksum;
     } else {
-        Save(task, std::move(handler->GetBuffer()));
+        task->isSaving = true;
+        mSaveThread.Append(worker, handler->TakeRest());
+        mSaveThread.Save(worker, *task, std::bind_front(&ResDownloader::OnSaved, this, task));
         outcome = Attempt::Verified;
     }
 }
 
-void ResDownloader::Save(const Task& task, Bytes data) {
-    if (mStopped)
-        return;
-    task->isSaving = true;
-    mSaveThread.Post([this, task, path = AssetConfig::GetPersistentDataPath() + task->filePath,
-                      data = std::move(data)]() -> BackgroundWork::FollowUp {
-        bool written = true;
-        try {
-            WriteFile(path, data);
-        } catch (const std::exception& failure) {
-            Log::Error("{}", failure.what());
-            written = false;
-        }
-        return [this, task, written] { OnSaved(*task, written); };
-    });
-}
-
-void ResDownloader::OnSaved(ResDownloadTask& task, bool written) {
-    task.isSaving = false;
-    task.result = written;
-    const bool success = written && AssetPathCache::Instance().UpdateDBCache(task.bundleName, task.filePath,
-                                                                             std::to_string(task.crc32), 1);
-    mDownloadFinishCallBack(task.bundleName, success);
+void ResDownloader::OnSaved(const Task& task, ResSaveThread::Outcome outcome) {
+    task->isSaving = false;
+    task->result = outcome != ResSaveThread::Outcome::NotWritten;
+    if (task->result)
+        AssetPathCache::Instance().SetBundlePath(task->bundleName, task->filePath, AssetPathCache::kDownloaded);
+    mDownloadFinishCallBack(task->bundleName, outcome == ResSaveThread::Outcome::Saved);
 }
 
 } // namespace vantor

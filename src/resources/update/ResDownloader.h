@@ -1,17 +1,15 @@
 #pragma once
 
-#include "base/BackgroundWork.h"
-#include "base/Bytes.h"
 #include "base/Permanent.h"
 #include "engine/world/Routine.h"
-#include "resources/update/ResDownloadTask.h"
+#include "resources/update/ResSaveThread.h"
 
 #include <deque>
 
 namespace vantor {
 
-/// Fetches the queued files, verifies them, has a thread of its own write them to the writable folder, and only then
-/// records them in the resource database. Its workers are routines on the host; nothing here blocks a frame.
+/// Fetches the queued files, verifies them, and has its save thread put them in the writable folder and in the resource
+/// database. Its workers are routines on the host; nothing here blocks a frame.
 ///
 /// A file gets three attempts in a round. When they are used up it is reported as failed, and if it was the transfer
 /// that failed rather than the checksum, it gets another round once no new file waits.
@@ -27,10 +25,10 @@ public:
 
     void Start();
     /// Waits for the file that is being written. Nothing is saved afterwards.
-    void Stop();
+    void Stop() { mSaveThread.Stop(); }
 
-    /// Records and reports at most one saved file.
-    void Update() { mSaveThread.FinishOne(); }
+    /// Reports at most one saved file.
+    void Update() { mSaveThread.Update(); }
 
     /// How many workers may be busy, and how many tasks make the queue full. It starts at 0.
     void SetThreadNum(int count) { mMaxWorkerNum = count; }
@@ -46,11 +44,10 @@ private:
     enum class Attempt { Verified, WrongChecksum, Failed };
 
     Task PickDownloadTask();
-    engine::Routine RunWorker();
-    engine::Routine RunRound(Task task);
-    engine::Routine RunAttempt(Task task, Attempt& outcome);
-    void Save(const Task& task, Bytes data);
-    void OnSaved(ResDownloadTask& task, bool written);
+    engine::Routine RunWorker(int worker);
+    engine::Routine RunRound(int worker, Task task);
+    engine::Routine RunAttempt(int worker, Task task, Attempt& outcome);
+    void OnSaved(const Task& task, ResSaveThread::Outcome outcome);
 
     FinishCallBack mDownloadFinishCallBack;
     std::deque<Task> mDownloadTaskQueue;
@@ -58,8 +55,7 @@ private:
     std::deque<Task> mFailedTaskQueue;
     int mCurWorkerNum = 0;
     int mMaxWorkerNum = 0;
-    BackgroundWork mSaveThread{1};
-    bool mStopped = false;
+    ResSaveThread mSaveThread{MaxWorkerNum};
 };
 
 } // namespace vantor

@@ -1,5 +1,6 @@
 #include "resources/assets/AssetManager.h"
 
+#include "base/Picture.h"
 #include "core/config/GameConfig.h"
 #include "engine/assets/TextAsset.h"
 #include "engine/audio/AudioClip.h"
@@ -155,6 +156,20 @@ TEST_F(AssetManagerTest, F6WritesTheBundlesInTheOrderTheyWereAskedFor) {
     EXPECT_EQ(Save.Read("bundles.txt"), "a.ab\nB.ab\nlv_7_0\nc.ab\n");
 }
 
+TEST_F(AssetManagerTest, APackagedPictureBecomesOneTextureThatGoesWithItsRequest) {
+    App.Write("packaged/logo", AsText(EncodePng({2, 1, {{}, {}}})));
+    StreamingAssets& files = Assets.GetStreamingAssets();
+    const int id = files.LoadStreamingAssetAsync("logo");
+    ASSERT_TRUE(StepUntil([&] {
+        Assets.Update();
+        return files.GetTexture2D_StreamingAsset("logo") != nullptr;
+    }));
+    const Ref<engine::Object> texture = files.GetTexture2D_StreamingAsset("logo");
+    EXPECT_EQ(texture.Get(), files.GetTexture2D_StreamingAsset("logo"));
+    files.UnloadStreamingAsset(id);
+    EXPECT_FALSE(texture);
+}
+
 TEST_F(AssetManagerTest, PackagedFilesAreSharedUntilTheirLastRequestGoes) {
     App.Write("packaged/notes/a b.txt", "hello");
     StreamingAssets& files = Assets.GetStreamingAssets();
@@ -174,6 +189,7 @@ TEST_F(AssetManagerTest, PackagedFilesAreSharedUntilTheirLastRequestGoes) {
     }));
     EXPECT_EQ(results, (Results{{1, true}, {2, true}, {3, false}}));
 
+    EXPECT_FALSE(files.GetTexture2D_StreamingAsset("notes/a b.txt"));
     files.UnloadStreamingAsset(1);
     files.UnloadStreamingAsset(1);
     EXPECT_EQ(files.GetText_StreamingAsset("notes/a b.txt"), "hello");

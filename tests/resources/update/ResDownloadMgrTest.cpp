@@ -66,6 +66,20 @@ TEST_F(ResDownloadMgrTest, ListedSizesAreOnlyHints) {
     EXPECT_EQ(Save.Read("1"), content);
 }
 
+TEST_F(ResDownloadMgrTest, WhatAFailedAttemptHasSpooledIsNoPartOfTheFile) {
+    std::string content;
+    for (int i = 0; content.size() < 6'000'000; ++i)
+        content += std::to_string(i);
+    Server.Misbehave("large", {Fault::Stall});
+    Server.Misbehave("large", {Fault::Damage});
+    Server.Misbehave("damaged", {Fault::Damage}, TestServer::kForEver);
+    ASSERT_TRUE(Compare(Server.Offer("large", content) + Server.Offer("damaged", content)));
+    Download();
+    EXPECT_TRUE(Save.Read("large") == content);
+    Update.Stop();
+    EXPECT_THAT(ListFiles(Save.GetPath(), Depth::All), ElementsAre("game2.qdb", "large"));
+}
+
 TEST_F(ResDownloadMgrTest, AListCannotReachOutsideTheFolderNorThePlayersRecord) {
     const std::string paths[] = {"../out", App / "out",   "a/../../out",       "a\\..\\..\\out",
                                  "",       "./user2.qdb", "game2.qdb-journal", "_list.db"};

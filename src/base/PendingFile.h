@@ -1,0 +1,31 @@
+#pragma once
+
+#include "base/Bytes.h"
+
+#include <string>
+
+namespace vantor {
+
+/// A file that is written under a temporary name and gets its real one only when it is whole and on the disk. Unless
+/// it has been committed, it is removed with this object. All operations throw Error.
+class PendingFile {
+public:
+    /// Makes its folders. The name must be on the same file system as the final one.
+    explicit PendingFile(std::string temporaryPath);
+    ~PendingFile();
+    PendingFile(const PendingFile&) = delete;
+    PendingFile& operator=(const PendingFile&) = delete;
+
+    /// The disk starts on the bytes at once, which leaves little for Commit to wait for.
+    void Append(ByteView content);
+
+    /// Replaces the file at `path` in one step, making its folders first.
+    void Commit(const std::string& path);
+
+private:
+    std::string mPath;
+    int mFile;
+    bool mCommitted = false;
+};
+
+} // namespace vantor

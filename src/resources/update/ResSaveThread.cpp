@@ -1,0 +1,103 @@
+#include "resources/update/ResSaveThread.h"
+
+#include "base/Log.h"
+#include "base/PendingFile.h"
+#include "resources/assets/AssetConfig.h"
+#include "resources/assets/AssetPathCache.h"
+
+#include <cstdio>
+
+namespace vantor {
+namespace {
+
+std::string SpoolPathOf(int worker) {
+    return fmt::format("{}{}{}.tmp", AssetConfig::GetPersistentDataPath(), ResSaveThread::kSpoolPrefix, worker);
+}
+
+} // namespace
+
+/// One worker's file. After a failure it ignores the rest of that file.
+class ResSaveThread::Spool {
+public:
+    void Append(const std::string& temporaryPath, ByteView piece) {
+        Attempt([&] { (mFile ? *mFile : mFile.emplace(temporaryPath)).Append(piece); });
+    }
+
+    bool Commit(const std::string& path) {
+        Attempt([&] { mFile.value().Commit(path); });
+        const bool written = !mFailed;
+        Reset();
+        return written;
+    }
+
+    void Reset() {
+        mFile.reset();
+        mFailed = false;
+    }
+
+private:
+    void Attempt(const std::function<void()>& step) {
+        try {
+            if (!mFailed)
+                step();
+        } catch (const std::exception& failure) {
+            Log::Error("{}", failure.what());
+            mFile.reset();
+            mFailed = true;
+        }
+    }
+
+    std::optional<PendingFile> mFile;
+    bool mFailed = false;
+};
+
+ResSaveThread::ResSaveThread(int workerCount) {
+    for (int worker = 0; worker < workerCount; ++worker) {
+        mSpools.push_back(std::make_unique<Spool>());
+        std::remove(SpoolPathOf(worker).c_str());
+    }
+}
+
+ResSaveThread::~ResSaveThread() = default;
+
+void ResSaveThread::Append(int worker, Bytes piece) {
+    Post([spool = mSpools[worker].get(), path = SpoolPathOf(worker), piece = std::move(piece)] {
+        spool->Append(path, piece);
+        return nullptr;
+    });
+}
+
+void ResSaveThread::Discard(int worker) {
+    Post([spool = mSpools[worker].get()] {
+        spool->Reset();
+        return nullptr;
+    });
+}
+
+void ResSaveThread::Save(int worker, const ResDownloadTask& task, std::function<void(Outcome)> report) {
+    const auto record = AssetPathCache::Instance().PrepareRecord(task.bundleName, task.filePath, std::to_string(task.crc32));
+    Post([spool = mSpools[worker].get(), path = AssetConfig::GetPersistentDataPath() + task.filePath, record, report] {
+        const Outcome outcome = !spool->Commit(path) ? Outcome::NotWritten
+                                : record()           ? Outcome::Saved
+                                                     : Outcome::NotRecorded;
+        return std::bind_front(report, outcome);
+    });
+}
+
+void ResSaveThread::Update() {
+    mWork.FinishOne();
+}
+
+void ResSaveThread::Stop() {
+    mStopped = true;
+    mWork.Stop();
+    for (const std::unique_ptr<Spool>& spool : mSpools)
+        spool->Reset();
+}
+
+void ResSaveThread::Post(BackgroundWork::Job job) {
+    if (!mStopped)
+        mWork.Post(std::move(job));
+}
+
+} // namespace vantor
