@@ -63,6 +63,7 @@ double SecondsToCompare(int entries) {
     rig.App.Write("packaged/android/filelistx2.db", AsText(CompressBZip2(AsBytes(packaged))));
     AssetPathCache::Instance().InitFileList();
     Require(rig.Fetch(offered));
+    ::malloc_trim(0); // Otherwise only the short list would find its memory mapped already.
     const double seconds = SecondsOf([&] { rig.Update.StartCompareFileList(); });
     Require(std::ssize(rig.Update.GetDownLoadList()) == entries / 2);
     return seconds;

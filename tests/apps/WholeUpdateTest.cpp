@@ -154,7 +154,6 @@ TEST_P(WriteFaultTest, AtEachChangeOfAFileInTurnTheNextStartEndsUpToDate) {
         EXPECT_THAT(PlayWithWriteFault("once", 0), HasSubstr(kUpToDate));
     }
     EXPECT_GT(change, 20) << "the faults did not reach the client";
-    fmt::print("{} changes\n", change - 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, WriteFaultTest, testing::Values("once", "full", "kill"),

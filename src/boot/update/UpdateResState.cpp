@@ -1,6 +1,5 @@
 #include "boot/update/UpdateResState.h"
 
-#include "platform/SdkHelper.h"
 #include "base/Log.h"
 #include "base/Text.h"
 #include "boot/states/BootScreen.h"

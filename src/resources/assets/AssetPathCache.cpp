@@ -48,7 +48,8 @@ public:
     }
 
     bool WriteRow(std::string_view bundleName, std::string_view filePath, std::string_view crc, std::int64_t version) {
-        return Execute("Update DB Fail!", "REPLACE INTO ResInfo(BundleName, FilePath, Crc, Version) VALUES (?, ?, ?, ?)",
+        return Execute("Update DB Fail!",
+                       "REPLACE INTO ResInfo(BundleName, FilePath, Crc, Version) VALUES (?, ?, ?, ?)",
                        {bundleName, filePath, crc, version});
     }
 
@@ -86,13 +87,14 @@ void AssetPathCache::InitDB() {
 
 void AssetPathCache::CreateDB() {
     if (mDatabase)
-    mDatabase->Execute("Create DB Fail!", "CREATE TABLE IF NOT EXISTS ResInfo(BundleName char(256),FilePath char(256),"
-                               "Crc char(256), Version int,PRIMARY KEY (BundleName))");
+        mDatabase->Execute("Create DB Fail!",
+                           "CREATE TABLE IF NOT EXISTS ResInfo(BundleName char(256),FilePath char(256),"
+                           "Crc char(256), Version int,PRIMARY KEY (BundleName))");
 }
 
 void AssetPathCache::DropDB() {
     if (mDatabase)
-    mDatabase->Execute("DROP DB Fail!", "DELETE FROM ResInfo");
+        mDatabase->Execute("DROP DB Fail!", "DELETE FROM ResInfo");
 }
 
 std::string AssetPathCache::GetBundlePath(std::string_view bundleName) {
@@ -100,8 +102,8 @@ std::string AssetPathCache::GetBundlePath(std::string_view bundleName) {
         return *known;
     std::string path;
     if (mDatabase)
- mDatabase->Query("SELECT FilePath, Version FROM ResInfo WHERE BundleName = ?", {bundleName},
-          [&](const SqliteReader& row) { path = PathOfCopy(row.GetString(0), row.GetInt32(1)); });
+        mDatabase->Query("SELECT FilePath, Version FROM ResInfo WHERE BundleName = ?", {bundleName},
+                         [&](const SqliteReader& row) { path = PathOfCopy(row.GetString(0), row.GetInt32(1)); });
     if (const PackagedCopy* packaged = FindValue(mPackagedCopies, bundleName); packaged && path.empty())
         path = PathOfCopy(packaged->filePath, 0);
     if (path.empty())
@@ -114,7 +116,7 @@ const std::string* AssetPathCache::GetFileCrc(std::string_view bundleName) {
     if (mDatabase && !mCrcDic) {
         mCrcDic.emplace();
         mDatabase->Query("SELECT BundleName, Crc FROM ResInfo", {},
-              [this](const SqliteReader& row) { mCrcDic->emplace(row.GetString(0), row.GetString(1)); });
+                         [this](const SqliteReader& row) { mCrcDic->emplace(row.GetString(0), row.GetString(1)); });
     }
     if (const std::string* downloaded = mDatabase ? FindValue(*mCrcDic, bundleName) : nullptr)
         return downloaded;
@@ -128,7 +130,8 @@ bool AssetPathCache::UpdateDBCache(std::string_view bundleName, std::string_view
     return mDatabase && mDatabase->WriteRow(bundleName, filePath, crc, version);
 }
 
-std::function<bool()> AssetPathCache::PrepareRecord(std::string bundleName, std::string filePath, std::string crc) const {
+std::function<bool()> AssetPathCache::PrepareRecord(std::string bundleName, std::string filePath,
+                                                    std::string crc) const {
     return [=, database = mDatabase] { return database && database->WriteRow(bundleName, filePath, crc, kDownloaded); };
 }
 

@@ -75,7 +75,8 @@ void ResSaveThread::Discard(int worker) {
 }
 
 void ResSaveThread::Save(int worker, const ResDownloadTask& task, std::function<void(Outcome)> report) {
-    const auto record = AssetPathCache::Instance().PrepareRecord(task.bundleName, task.filePath, std::to_string(task.crc32));
+    const auto record =
+        AssetPathCache::Instance().PrepareRecord(task.bundleName, task.filePath, std::to_string(task.crc32));
     Post([spool = mSpools[worker].get(), path = AssetConfig::GetPersistentDataPath() + task.filePath, record, report] {
         const Outcome outcome = !spool->Commit(path) ? Outcome::NotWritten
                                 : record()           ? Outcome::Saved

@@ -11,8 +11,9 @@ namespace vantor {
 /// Does all of the downloader's waiting for the disk, on a thread of its own. Its operations are for the main thread,
 /// and only queue the work.
 ///
-/// Each worker's download is spooled to a temporary file as it arrives, so a large one needs little memory and is nearly
-/// on the disk when it ends. Only a verified file gets its real name, and only then its row in the resource database.
+/// Each worker's download is spooled to a temporary file as it arrives, so a large one needs little memory and is
+/// nearly on the disk when it ends. Only a verified file gets its real name, and only then its row in the resource
+/// database.
 class ResSaveThread {
 public:
     enum class Outcome { NotWritten, NotRecorded, Saved };
