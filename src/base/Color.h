@@ -36,8 +36,9 @@ inline Color ToColor(const Vec4& v) {
     return {v.x, v.y, v.z, v.w};
 }
 
+/// Halves go to the even byte.
 inline Color32 ToColor32(const Color& c) {
-    const auto byte = [](float channel) { return static_cast<std::uint8_t>(Clamp01(channel) * 255 + 0.5f); };
+    const auto byte = [](float channel) { return static_cast<std::uint8_t>(std::rint(Clamp01(channel) * 255)); };
     return {byte(c.r), byte(c.g), byte(c.b), byte(c.a)};
 }
 

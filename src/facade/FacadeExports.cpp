@@ -4,8 +4,10 @@
 #include "facade/CameraOperations.h"
 #include "facade/EngineOverrides.h"
 #include "facade/MediaOperations.h"
+#include "facade/ui/ImageOperations.h"
 #include "facade/ui/InputOperations.h"
 #include "facade/ui/LayoutOperations.h"
+#include "facade/ui/TextOperations.h"
 
 namespace vantor {
 
@@ -16,6 +18,8 @@ void ExportFacadeClasses(binding::Exports& lua) {
     ExportInputOperations(lua);
     ExportAnimationOperations(lua);
     ExportMediaOperations(lua);
+    ExportTextOperations(lua);
+    ExportImageOperations(lua);
 }
 
 void AddFacadeTypes(engine::StoredTypes&) {}

@@ -22,6 +22,7 @@ void ExportScriptClasses(binding::Exports& lua) {
     ExportControls(lua);
     ExportVideo(lua);
     ExportWeb(lua);
+    ExportText(lua);
 
     ExportScriptHost(lua);
 }

@@ -5,6 +5,7 @@
 #include "core/config/UserRecord.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/canvas/graphics/Sprite.h"
+#include "engine/canvas/text/Font.h"
 
 namespace vantor {
 namespace {
@@ -45,6 +46,7 @@ void ExportConfig(binding::Exports& lua) {
         .Field<&GameConfig::url>("url")
         .Field<&GameConfig::key>("key")
         .Field<&GameConfig::release>("release")
+        .Field<&GameConfig::DefaultFont>("DefaultFont")
         .Field<&GameConfig::DefaultSprite>("DefaultSprite")
         .Field<&GameConfig::DefaultAnimatorController>("DefaultAnimatorController");
 

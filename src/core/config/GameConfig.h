@@ -1,13 +1,12 @@
 #pragma once
 
 #include "base/StringMap.h"
-#include "engine/world/Ref.h"
+#include "engine/canvas/text/DefaultFont.h"
 
 #include <optional>
 
 namespace vantor::engine {
 class AnimatorController;
-class Font;
 class Sprite;
 } // namespace vantor::engine
 
@@ -54,7 +53,7 @@ public:
     static inline int release = -1;
 
     /// Given to interface elements that have none of their own.
-    static inline engine::Ref<engine::Font> DefaultFont;
+    static constexpr engine::Ref<engine::Font>& DefaultFont = engine::gDefaultFont;
     static inline engine::Ref<engine::Sprite> DefaultSprite;
     static inline engine::Ref<engine::AnimatorController> DefaultAnimatorController;
 

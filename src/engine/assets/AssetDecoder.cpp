@@ -2,6 +2,7 @@
 
 #include "engine/assets/TextAsset.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/canvas/text/Font.h"
 #include "engine/render/RenderDecoders.h"
 
 namespace vantor::engine {
@@ -25,6 +26,9 @@ constexpr Format kFormats[] = {
     {".png", DecodeTextureAsset},
 
     // Fonts
+    {".otf", Font::Decode},
+    {".ttc", Font::Decode},
+    {".ttf", Font::Decode},
 
     // Sound
     {".wav", AudioClip::Decode},

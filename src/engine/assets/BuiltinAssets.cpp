@@ -1,5 +1,6 @@
 #include "engine/assets/BuiltinAssets.h"
 
+#include "engine/canvas/text/Font.h"
 #include "engine/render/BuiltIn.h"
 #include "engine/render/Material.h"
 
@@ -17,6 +18,7 @@ const std::initializer_list<Family> kFamilies = {
     [](std::string_view name) { return BuiltIn::Find(name, ClassOf<Material>()); },
 
     // Fonts
+    [](std::string_view name) -> Object* { return name == "Font" ? Font::GetSystem() : nullptr; },
 };
 
 } // namespace

@@ -6,6 +6,8 @@
 #include "engine/canvas/CanvasScaler.h"
 #include "engine/canvas/FindRunning.h"
 #include "engine/canvas/controls/Button.h"
+#include "engine/canvas/controls/Dropdown.h"
+#include "engine/canvas/controls/InputField.h"
 #include "engine/canvas/controls/Slider.h"
 #include "engine/canvas/controls/Toggle.h"
 #include "engine/canvas/events/EventSystem.h"
@@ -18,6 +20,8 @@
 #include "engine/canvas/layout/LayoutElement.h"
 #include "engine/canvas/layout/LayoutQueue.h"
 #include "engine/canvas/layout/LinearLayoutGroup.h"
+#include "engine/canvas/text/MeshText.h"
+#include "engine/canvas/text/Shadow.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
 #include "engine/world/StoredTypes.h"
@@ -68,6 +72,7 @@ void CanvasSystem::ForEachRoot(const Function& function) {
 void CanvasSystem::AddStoredTypes(StoredTypes& types) {
     types.Add<RectTransform, Canvas, CanvasScaler, CanvasGroup, EventSystem, PhysicsRaycaster>();
     types.Add<Sprite, Image, RawImage, Mask, RectMask, Button, Toggle, Slider>();
+    types.Add<Text, MeshText, Shadow, Outline, InputField, Dropdown>();
     types.Add<LayoutElement, ContentSizeFitter, HorizontalLayoutGroup, VerticalLayoutGroup, GridLayoutGroup>();
 }
 
@@ -76,6 +81,7 @@ void CanvasSystem::Update() {
         return;
     const ScopeExit done([] { GetState().updating = false; });
 
+    Font::ReportDefaultChange();
     ForEachRoot([](Canvas& root) { root.FitScreen(); });
     LayoutQueue::Flush();
     UpdateMeshes();

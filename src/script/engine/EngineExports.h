@@ -22,5 +22,6 @@ void ExportCanvas(binding::Exports& lua);
 void ExportLayout(binding::Exports& lua);
 void ExportControls(binding::Exports& lua);
 void ExportWeb(binding::Exports& lua);
+void ExportText(binding::Exports& lua);
 
 } // namespace vantor

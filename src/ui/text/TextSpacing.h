@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/canvas/graphics/MeshEffect.h"
+
+namespace vantor {
+
+/// Adds room between the characters of its object's text, and keeps centred and right-aligned lines aligned. The
+/// characters of tags count too. It must come before an outline or a gradient, which renumber the quads.
+class TextSpacing final : public engine::MeshEffect {
+public:
+    float GetTextSpacing() const { return mTextSpacing; }
+    void SetTextSpacing(float spacing);
+
+    void ModifyMesh(engine::CanvasMesh& mesh) override;
+    void ListFields(engine::FieldVisitor& fields) override;
+
+private:
+    float mTextSpacing = 1;
+};
+
+} // namespace vantor
