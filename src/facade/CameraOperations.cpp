@@ -2,7 +2,7 @@
 
 #include "binding/Exports.h"
 #include "engine/canvas/RectTransform.h"
-#include "engine/canvas/events/PhysicsRaycaster.h"
+#include "engine/physics/PhysicsRaycaster.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/PostProcess.h"
@@ -139,7 +139,7 @@ void EnablePostProcessVolumesIn(Transform& self, bool enabled) {
 } // namespace TransformExtensions
 
 void PhysicsRaycasterExtensions::SetMask(PhysicsRaycaster& self, LayerMask mask) {
-    self.SetEventMask(mask);
+    self.EventMask = mask;
 }
 
 void ExportCameraOperations(binding::Exports& lua) {

@@ -1,5 +1,5 @@
-#include "engine/canvas/events/PhysicsRaycaster.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/PhysicsRaycaster.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/RenderTexture.h"

@@ -11,7 +11,6 @@
 #include "engine/canvas/controls/Slider.h"
 #include "engine/canvas/controls/Toggle.h"
 #include "engine/canvas/events/EventSystem.h"
-#include "engine/canvas/events/PhysicsRaycaster.h"
 #include "engine/canvas/graphics/Image.h"
 #include "engine/canvas/graphics/Mask.h"
 #include "engine/canvas/graphics/RawImage.h"
@@ -70,7 +69,7 @@ void CanvasSystem::ForEachRoot(const Function& function) {
 }
 
 void CanvasSystem::AddStoredTypes(StoredTypes& types) {
-    types.Add<RectTransform, Canvas, CanvasScaler, CanvasGroup, EventSystem, PhysicsRaycaster>();
+    types.Add<RectTransform, Canvas, CanvasScaler, CanvasGroup, EventSystem>();
     types.Add<Sprite, Image, RawImage, Mask, RectMask, Button, Toggle, Slider>();
     types.Add<Text, MeshText, Shadow, Outline, InputField, Dropdown>();
     types.Add<LayoutElement, ContentSizeFitter, HorizontalLayoutGroup, VerticalLayoutGroup, GridLayoutGroup>();

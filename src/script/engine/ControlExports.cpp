@@ -2,7 +2,6 @@
 #include "engine/canvas/controls/Slider.h"
 #include "engine/canvas/controls/Toggle.h"
 #include "engine/canvas/events/EventSystem.h"
-#include "engine/canvas/events/PhysicsRaycaster.h"
 #include "script/engine/EngineExports.h"
 #include "script/engine/EventExports.h"
 
@@ -38,9 +37,6 @@ void ExportControls(binding::Exports& lua) {
 
     lua.Class<EventSystem, Component>("Engine.EventSystem")
         .StaticProperty<&EventSystem::GetSelected, &EventSystem::Select>("selected");
-
-    lua.Class<PhysicsRaycaster, Component>("Engine.PhysicsRaycaster")
-        .Property<&PhysicsRaycaster::GetEventMask, &PhysicsRaycaster::SetEventMask>("eventMask");
 
     lua.Class<Selectable, Widget>("Engine.Selectable")
         .Property<&Selectable::GetInteractable, &Selectable::SetInteractable>("interactable")
