@@ -49,6 +49,17 @@ Quat AngleAxis(float degrees, const Vec3& axis) {
     return unit == Vec3() ? Quat() : glm::angleAxis(degrees * kDegToRad, unit);
 }
 
+float AngleBetween(const Vec3& a, const Vec3& b) {
+    const Vec3 unitA = Normalized(a);
+    const Vec3 unitB = Normalized(b);
+    return std::atan2(glm::length(glm::cross(unitA, unitB)), glm::dot(unitA, unitB) + 0.0f) * kRadToDeg;
+}
+
+Quat RotateTowards(const Quat& from, const Quat& to, float maxDegrees) {
+    const float degrees = 2 * std::acos(Clamp01(std::abs(glm::dot(from, to)))) * kRadToDeg;
+    return degrees <= maxDegrees ? to : glm::slerp(from, to, Clamp01(maxDegrees / degrees));
+}
+
 Quat FromEuler(const Vec3& degrees) {
     const Vec3 radians = degrees * kDegToRad;
     return glm::angleAxis(radians.y, kUp) * glm::angleAxis(radians.x, kRight) * glm::angleAxis(radians.z, kForward);

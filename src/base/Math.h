@@ -59,7 +59,25 @@ bool IsFinite(const Vec3& vector);
 /// The unit vector, or zero for a vector that has no direction.
 Vec3 Normalized(const Vec3& vector);
 
+/// With y set to 0.
+inline Vec3 Horizontal(const Vec3& vector) {
+    return {vector.x, 0, vector.z};
+}
+
+/// From 0 to 180; 0 if either has no direction.
+float AngleBetween(const Vec3& a, const Vec3& b);
+
+/// For functions that hand a vector to scripts as separate numbers.
+inline void Unpack(const Vec3& vector, float& x, float& y, float& z) {
+    x = vector.x;
+    y = vector.y;
+    z = vector.z;
+}
+
 Quat AngleAxis(float degrees, const Vec3& axis);
+
+/// Turns by at most `maxDegrees`, the shortest way.
+Quat RotateTowards(const Quat& from, const Quat& to, float maxDegrees);
 
 /// Euler angles turn about z, then x, then y.
 Quat FromEuler(const Vec3& degrees);

@@ -198,6 +198,12 @@ Transform* Transform::Find(std::string_view path) {
     return nullptr;
 }
 
+std::string Transform::GetPathFromRoot() const {
+    if (!mParent)
+        return {};
+    return mParent->mParent ? mParent->GetPathFromRoot() + "/" + GetName() : GetName();
+}
+
 void Transform::ListFields(FieldVisitor& fields) {
     fields("position", mLocalPosition);
     fields("rotation", mLocalRotation);

@@ -73,6 +73,8 @@ public:
     /// The descendant at a path of names such as "body/arm", active or not; the first match wins at each step.
     /// The empty path names the transform itself.
     Transform* Find(std::string_view path);
+    /// The path by which its root finds it.
+    std::string GetPathFromRoot() const;
 
     void ListFields(FieldVisitor& fields) override;
     void OnFieldsSet() override;

@@ -78,6 +78,7 @@ void ExportObjects(binding::Exports& lua) {
         .Property<&SceneObject::GetLayer, &SceneObject::SetLayer>("layer")
         .Property<&SceneObject::GetTag, &SceneObject::SetTag>("tag")
         .Property<&SceneObject::IsActive, &SceneObject::SetActive>("active")
+        .Property<&SceneObject::IsStatic, &SceneObject::SetStatic>("isStatic")
         .Property<&SceneObject::IsActiveInHierarchy>("activeInHierarchy")
         .Method<&SceneObject::SetActive>("SetActive")
         .Method<&SceneObject::KeepAcrossScenes>("KeepAcrossScenes")
