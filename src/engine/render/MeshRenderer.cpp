@@ -17,6 +17,8 @@ bool MeshRenderer::IsPartOfStaticBatch() const {
 }
 
 Bounds MeshRenderer::GetBounds() const {
+    if (mLocalBounds)
+        return mLocalBounds->Transformed(GetTransform().GetLocalToWorld());
     if (IsPartOfStaticBatch())
         return mBatchBounds.Transformed(mBatch->GetTransform().GetLocalToWorld());
     const Mesh* mesh = GetMesh();

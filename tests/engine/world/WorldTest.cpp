@@ -4,12 +4,15 @@
 #include "engine/world/ObjectTable.h"
 #include "engine/world/Scenes.h"
 #include "engine/world/StoredTypes.h"
+#include "support/ExpectNear.h"
 #include "support/TestEngine.h"
 
 #include <gmock/gmock.h>
 
 namespace vantor::engine {
 namespace {
+
+using test::ExpectNear;
 
 std::string gNotes;
 
@@ -58,10 +61,6 @@ protected:
         return SceneObject::Create(std::move(name), parent ? &parent->GetTransform() : nullptr).AddComponent<Witness>();
     }
 };
-
-void ExpectNear(const Vec3& actual, const Vec3& expected) {
-    EXPECT_LT(glm::distance(actual, expected), 1e-3f) << actual.x << " " << actual.y << " " << actual.z;
-}
 
 TEST_F(WorldTest, NotificationsFollowActivity) {
     Witness& a = Add("a");
