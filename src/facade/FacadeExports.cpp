@@ -1,9 +1,14 @@
 #include "facade/FacadeExports.h"
 
 #include "facade/AnimationOperations.h"
+#include "facade/Behaviours.h"
 #include "facade/CameraOperations.h"
+#include "facade/EncodeToTGAExtension.h"
 #include "facade/EngineOverrides.h"
+#include "facade/Hierarchy.h"
 #include "facade/MediaOperations.h"
+#include "facade/Placement.h"
+#include "facade/Tweening.h"
 #include "facade/ui/ImageOperations.h"
 #include "facade/ui/InputOperations.h"
 #include "facade/ui/LayoutOperations.h"
@@ -20,6 +25,11 @@ void ExportFacadeClasses(binding::Exports& lua) {
     ExportMediaOperations(lua);
     ExportTextOperations(lua);
     ExportImageOperations(lua);
+    ExportPlacement(lua);
+    ExportHierarchy(lua);
+    ExportBehaviours(lua);
+    ExportTweening(lua);
+    ExportTgaEncoding(lua);
 }
 
 void AddFacadeTypes(engine::StoredTypes&) {}
