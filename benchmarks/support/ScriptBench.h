@@ -1,0 +1,16 @@
+#pragma once
+
+#include "support/Measure.h"
+#include "support/TestClient.h"
+
+#include <string>
+
+namespace vantor::bench {
+
+/// Compiles a Lua loop in the running client and returns what runs it: `setUp` once, `body` `count` times.
+std::function<void()> MakeScriptLoop(std::string_view setUp, std::string_view body, int count);
+
+/// By how many bytes `work` grows the Lua heap, with the collector stopped as it is in play.
+double LuaHeapGrowthOf(const std::function<void()>& work);
+
+} // namespace vantor::bench
