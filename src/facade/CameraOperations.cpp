@@ -16,6 +16,7 @@
 #include "rendering/reflection/Reflection.h"
 #include "rendering/weather/Weather.h"
 #include "resources/assets/AssetManager.h"
+#include "scene/camera/CameraFollow.h"
 
 namespace vantor {
 
@@ -162,6 +163,7 @@ void ExportCameraOperations(binding::Exports& lua) {
         .Method<&SetCameraQuality>("SetCameraQuality")
         .Method<&AddUICamera3D>("AddUICamera3D")
         .Method<&RemoveUICamera3D>("RemoveUICamera3D")
+        .Method<Forward<Transform, &CameraFollow::Swipe>>("OnCameraSwipe")
         .Method<Forward<Transform, &Reflection::SetTargetCamera>, &SetCameraTarget>("SetCameraTarget")
         .Method<&AddPostProcess>("AddPostProcess")
         .Method<&AdddPostProcessVolume>("AdddPostProcessVolume")

@@ -104,3 +104,12 @@ test("scripts reach the shader tier, the fog and the clock", function()
     step(1, 0.25)
     expect_near(Engine.Shader.GetGlobalFloat("_EngineTime") - before, 0.25)
 end)
+
+test("a swipe turns the orbit camera, if there is one", function()
+    local eye = new_camera().transform
+    eye:OnCameraSwipe(1, 0)
+    local orbit = eye.sceneObject:AddComponent(VantorClient.CameraFollow)
+    local _, yaw = orbit:GetAngle()
+    eye:OnCameraSwipe(1, 0)
+    expect_eq(select(2, orbit:GetAngle()) > yaw, true)
+end)
