@@ -1,9 +1,11 @@
 #include "facade/ui/InputOperations.h"
 
 #include "binding/Exports.h"
+#include "engine/canvas/controls/InputField.h"
 #include "engine/canvas/controls/Slider.h"
 #include "engine/canvas/controls/Toggle.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/MeshCollider.h"
 #include "engine/physics/SphereCollider.h"
 #include "facade/Forwarding.h"
 #include "ui/input/ClickEventTriggerListener.h"
@@ -12,6 +14,7 @@
 #include "ui/input/NoDrawingRayCast.h"
 #include "ui/input/SceneTouchMask.h"
 #include "ui/input/SubmitEventTriggerListener.h"
+#include "ui/text/EmojiText.h"
 
 namespace vantor {
 
@@ -99,6 +102,14 @@ void RemoveColliderClickEventListener(Transform& self) {
     });
 }
 
+/// Adds to the listeners that the field has. The callback is not given the text.
+template <auto FieldEvent>
+void AddInputEventListener(Transform& self, const Clicks::EventVoidDelegate& callback) {
+    With<InputField>(self, [&](InputField& field) {
+        (field.*FieldEvent).AddListener([callback](const std::string&) { CallIfSet(callback); });
+    });
+}
+
 /// Takes the place of the control's other listeners.
 template <class Control, class Callback>
 void AddValueChangedListener(Transform& self, Callback callback) {
@@ -147,7 +158,11 @@ void ExportInputOperations(binding::Exports& lua) {
         .Method<&SetTouchEnabled>("SetTouchEnabled")
         .Method<&AddSphereClickEventListener>("AddSphereClickEventListener")
         .Method<&AddBoxClickEventListener, &AddColliderClickEventListener<BoxCollider>>("AddBoxClickEventListener")
+        .Method<&AddColliderClickEventListener<MeshCollider>>("AddMeshClickEventListener")
         .Method<&RemoveColliderClickEventListener>("RemoveColliderClickEventListener")
+        .Method<Assign<Transform, &EmojiText::mHrefClickUA>>("AddClickHrefEventListener")
+        .Method<&AddInputEventListener<&InputField::ValueChanged>>("AddInputValueChangeEventListener")
+        .Method<&AddInputEventListener<&InputField::EditEnded>>("AddInputEndEditEventListener")
         .Method<&AddValueChangedListener<Toggle, Clicks::EventBoolDelegate>>("AddValueChangedListener")
         .Method<Forward<Transform, &Toggle::SetOn>>("SetSelected")
         .Method<&AddValueChangedListener<Slider, Clicks::EventFloatDelegate>>("AddSliderValueChangedListener")

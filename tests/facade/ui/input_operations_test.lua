@@ -58,6 +58,33 @@ test("SetTouchEnabled switches the graphic, else the click listener, else the dr
     expect_eq(get(rect, Engine.Graphic).raycastTarget, false)
 end)
 
+test("a collider is clicked through the scene mask, at the render scale, until it is removed", function()
+    ui.clear()
+    local eye = Engine.SceneObject("_MainCamera")
+    eye:AddComponent(Engine.Camera)
+    eye:AddComponent(Engine.PhysicsRaycaster)
+    local role = new_transform("role")
+    role.position = {x = 0, y = -2, z = 10}
+    role:AddSphereClickEventListener(2, note("role"))
+    expect_eq(get(role, Engine.SphereCollider).center, {x = 0, y = 2, z = 0})
+
+    local screen = ui.image(0, 0, 1334, 750)
+    screen:AddSceneTouchCallBack(note("lost"), print, print)
+    expect_eq(screen:AddSceneTouchMask(), screen:AddSceneTouchMask())
+    screen:AddSceneTouchCallBack(note("click"), nil, note("down"))
+    ui.click(660, 370)
+    expect_eq(heard(), {"down 660 370", "click 660 370", "role 660 370"})
+
+    screen:AddSceneTouchCallBack()
+    eye:AddComponent(VantorClient.SceneCameraPixelCtrl):SetState(1)
+    ui.click(830, 470)
+    expect_eq(heard(), {"role 664 376"})
+
+    role:RemoveColliderClickEventListener()
+    step()
+    expect_eq({get(role, Engine.Collider), get(role, VantorClient.ClickEventTriggerListener)}, {})
+end)
+
 test("only a box that is given a size switches its listener back on", function()
     local box = new_transform("box")
     box:AddBoxClickEventListener(1, 2, 3, print)
@@ -67,4 +94,24 @@ test("only a box that is given a size switches its listener back on", function()
     expect_eq(get(box, VantorClient.ClickEventTriggerListener).touchEnable, false)
     box:AddBoxClickEventListener(1, 1, 1, print)
     expect_eq(get(box, VantorClient.ClickEventTriggerListener).touchEnable, true)
+end)
+
+test("toggles and sliders keep their last callback, and input fields all of them", function()
+    local toggle = ui.rect(0, 0, 1, 1).sceneObject:AddComponent(Engine.Toggle).transform
+    local slider = ui.rect(0, 0, 1, 1).sceneObject:AddComponent(Engine.Slider)
+    local field = ui.rect(0, 0, 1, 1).sceneObject:AddComponent(Engine.InputField)
+    for _, name in ipairs({"first", "second"}) do
+        toggle:AddValueChangedListener(note(name))
+        slider.transform:AddSliderValueChangedListener(note(name))
+        field.transform:AddInputValueChangeEventListener(note(name))
+    end
+    toggle:SetSelected(true)
+    slider.value = 0.5
+    field.text = "typed"
+    expect_eq(heard(), {"second true", "second 0.5", "first", "second"})
+
+    field.transform:AddInputEndEditEventListener(note("done"))
+    field.transform:ActivateInputField()
+    ui.press(Engine.Key.Return)
+    expect_eq(heard(), {"done"})
 end)
