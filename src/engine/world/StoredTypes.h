@@ -19,6 +19,8 @@ public:
     /// Throws Error for an unknown name.
     const ClassInfo& Find(std::string_view name) const;
 
+    const NameMap<const ClassInfo*>& GetAll() const { return mTypes; }
+
 private:
     void Add(const ClassInfo& type);
 
