@@ -14,6 +14,7 @@
 #include "engine/input/Input.h"
 #include "engine/java/Java.h"
 #include "engine/navigation/NavMesh.h"
+#include "engine/particles/CanvasParticles.h"
 #include "engine/particles/LineRenderer.h"
 #include "engine/particles/ParticleRenderer.h"
 #include "engine/particles/ParticleSystem.h"
@@ -86,7 +87,7 @@ Engine::~Engine() {
 void Engine::AddStoredTypes(StoredTypes& types) {
     types.Add<Transform>();
     RenderSystem::AddStoredTypes(types);
-    types.Add<LineRenderer, ParticleRenderer, ParticleSystem, TrailRenderer>();
+    types.Add<CanvasParticles, LineRenderer, ParticleRenderer, ParticleSystem, TrailRenderer>();
     types.Add<GestureRecognizer>();
     CanvasSystem::AddStoredTypes(types);
     types.Add<BoxCollider, MeshCollider, PhysicsRaycaster, SphereCollider>();

@@ -3,9 +3,11 @@
 #include "facade/AnimationOperations.h"
 #include "facade/Behaviours.h"
 #include "facade/CameraOperations.h"
+#include "facade/EffectOperations.h"
 #include "facade/EncodeToTGAExtension.h"
 #include "facade/EngineOverrides.h"
 #include "facade/Hierarchy.h"
+#include "facade/MaterialOperations.h"
 #include "facade/MediaOperations.h"
 #include "facade/Placement.h"
 #include "facade/Tweening.h"
@@ -19,6 +21,8 @@ namespace vantor {
 void ExportFacadeClasses(binding::Exports& lua) {
     ExportEngineOverrides(lua);
     ExportCameraOperations(lua);
+    ExportMaterialOperations(lua);
+    ExportEffectOperations(lua);
     ExportLayoutOperations(lua);
     ExportInputOperations(lua);
     ExportAnimationOperations(lua);

@@ -1,5 +1,6 @@
 #include "engine/assets/UnusedAssets.h"
 
+#include "engine/render/RenderSystem.h"
 #include "engine/world/FieldVisitor.h"
 #include "engine/world/ObjectTable.h"
 #include "engine/world/SceneObject.h"
@@ -55,6 +56,7 @@ std::vector<Ref<Object>> FindUnreferenced(const std::vector<Ref<Object>>& candid
     if (candidates.empty())
         return {};
     Marker marker(candidates);
+    RenderSystem::ListAssetsInUse(marker);
     for (const Ref<Object>& object : ObjectTable::Get().FindAll<Object>())
         if (marker.IsReached(*object))
             marker.MarkFrom(*object);

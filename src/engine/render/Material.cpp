@@ -85,7 +85,13 @@ void Material::ListFields(FieldVisitor& fields) {
         [&](PropertyKey key, Ref<Texture> value) { SetTexture(key, value.Get()); });
 }
 
+void Material::OnFieldsSet() {
+    if (mOrigin == Origin::Code)
+        mOrigin = Origin::Content;
+}
+
 void Material::OnCopied(const Object& source) {
+    mOrigin = Origin::Copy;
     mProperties = static_cast<const Material&>(source).mProperties; // With the matrices and arrays.
 }
 

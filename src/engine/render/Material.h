@@ -60,10 +60,16 @@ public:
     Component* GetOwner() const { return mOwner.Get(); }
     void SetOwner(Component* owner) { mOwner = owner; }
 
+    /// Whether it is built in or was read from content, so that whoever is handed it must not change or destroy it.
+    bool IsPackaged() const { return mOrigin == Origin::Content || IsHidden(); }
+
     void ListFields(FieldVisitor& fields) override;
+    void OnFieldsSet() override;
     void OnCopied(const Object& source) override;
 
 private:
+    enum class Origin { Code, Content, Copy };
+
     const PropertyBlock& HolderOf(PropertyKey key) const;
 
     Ref<Shader> mShader;
@@ -71,6 +77,7 @@ private:
     KeywordSet mKeywords;
     int mRenderQueue = -1;
     bool mInstancing = false;
+    Origin mOrigin = Origin::Code;
     Ref<Component> mOwner;
 };
 

@@ -78,6 +78,18 @@ void RenderSystem::AddStoredTypes(StoredTypes& types) {
     types.Add<PostProcessLayer, PostProcessProfile, PostProcessResources, PostProcessVolume>();
 }
 
+void RenderSystem::ListAssetsInUse(FieldVisitor& visitor) {
+    RenderSettings& settings = RenderSettings::Get();
+    visitor("skyMaterial", settings.skyMaterial);
+    visitor("customReflection", settings.customReflection);
+    for (Lightmap& lightmap : settings.lightmaps) {
+        visitor("color", lightmap.color);
+        visitor("shadowMask", lightmap.shadowMask);
+    }
+    for (PropertyBlock::Entry entry : ShaderGlobals::Get().properties.GetEntries())
+        visitor(PropertyName(entry.id), entry.texture);
+}
+
 void RenderSystem::BeginFrame() {
     Device::Get().PumpEvents();
     const bool drawn = ++gFramesSinceDrawn >= Graphics::RenderFrameInterval;

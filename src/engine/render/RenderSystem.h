@@ -4,6 +4,8 @@
 
 namespace vantor::engine {
 
+class FieldVisitor;
+
 /// The display and the cameras' part of a frame, as the engine's loop calls them.
 class RenderSystem {
 public:
@@ -12,6 +14,8 @@ public:
     /// After every asset has been destroyed.
     static void Stop();
     static void AddStoredTypes(StoredTypes& types);
+    /// Shows the visitor the assets that the render settings and the shader globals have in use.
+    static void ListAssetsInUse(FieldVisitor& visitor);
 
     /// Passes on the window's events, and decides whether this frame is drawn.
     static void BeginFrame();

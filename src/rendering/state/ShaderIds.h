@@ -82,6 +82,13 @@ struct ShaderIds {
     Key damping = "_Damping";
     Key heightPrev = "_HeightPrev";
 
+    // The lens flare.
+    /// The direction to the sun, and 1 less its radius.
+    Key sunDirect = "_SunDirect";
+    Key cloudMask = "_CLOUD_MASK";
+    /// On the sprites' material: one pixel, the share of the sun that can be seen.
+    Key alphaTex = "_AlphaTex";
+
     // Grass. The baked map and its matrix also come with each draw, and the wind only so.
     Key backGrassMap = "BACK_GRASS_MAP";
     Key grassArea = "_GrassArea";

@@ -4,9 +4,11 @@
 #include "engine/animation/AnimationClip.h"
 #include "engine/world/StoredTypes.h"
 #include "resources/assets/AssetManager.h"
+#include "resources/descriptors/MaterialDesc.h"
 #include "resources/descriptors/ModelTemplateDesc.h"
 #include "resources/descriptors/ParticleTemplateDesc.h"
 #include "resources/descriptors/ShaderDesc.h"
+#include "resources/descriptors/ShaderRuleDesc.h"
 #include "resources/descriptors/UIAtlasDesc.h"
 #include "resources/descriptors/UITemplateDesc.h"
 
@@ -58,6 +60,9 @@ void ExportDescriptorClasses(binding::Exports& lua) {
 
     lua.Class<ShaderDesc, engine::Asset>("VantorClient.ShaderDesc").Method<&ShaderDesc::GetShader>("GetShader");
 
+    lua.Class<MaterialDesc, engine::Asset>("VantorClient.MaterialDesc");
+    lua.Class<ShaderRuleDesc, engine::Asset>("VantorClient.ShaderRuleDesc");
+
     lua.Extend<AssetManager>()
         .Method<&AssetManager::GetAssetObjWithType<UIAtlasDesc>>("GetUIAtlasDesc")
         .Method<&AssetManager::GetAssetObjWithType<UITemplateDesc>>("GetUITemplateDesc")
@@ -70,6 +75,7 @@ void ExportDescriptorClasses(binding::Exports& lua) {
 
 void AddDescriptorTypes(engine::StoredTypes& types) {
     types.Add<UIAtlasDesc, UITemplateDesc, ModelTemplateDesc, ParticleTemplateDesc, ShaderDesc>();
+    types.Add<MaterialDesc, ShaderRuleDesc>();
 }
 
 } // namespace vantor

@@ -1,4 +1,5 @@
 #include "binding/Exports.h"
+#include "engine/particles/CanvasParticles.h"
 #include "engine/particles/LineRenderer.h"
 #include "engine/particles/ParticleRenderer.h"
 #include "engine/particles/ParticleSystem.h"
@@ -43,6 +44,7 @@ void ExportEffects(binding::Exports& lua) {
         .Method<&Control<&ParticleSystem::Clear>>("Clear")
         .Method<&Simulate>("Simulate");
     lua.Class<ParticleRenderer, Renderer>("Engine.ParticleRenderer");
+    lua.Class<CanvasParticles, Component>("Engine.CanvasParticles");
 
     lua.Class<RibbonRenderer, Renderer>("Engine.RibbonRenderer")
         .Field<&RibbonRenderer::StartWidth>("startWidth")

@@ -1,8 +1,11 @@
+#include "engine/canvas/graphics/Mask.h"
+#include "engine/particles/CanvasParticles.h"
 #include "engine/particles/LineRenderer.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/particles/TrailRenderer.h"
 #include "engine/render/RenderStats.h"
 #include "engine/world/ObjectTable.h"
+#include "support/CanvasBuilder.h"
 #include "support/PixelTest.h"
 
 namespace vantor::engine {
@@ -104,6 +107,23 @@ TEST_F(DrawnParticles, FallFadeAndFaceTheCameraInOneDraw) {
     const std::size_t objects = ObjectTable::Get().GetCount();
     DestroyNow(system.GetSceneObject());
     EXPECT_EQ(ObjectTable::Get().GetCount(), objects - 5) << "the object, its three components and the mesh";
+}
+
+TEST_F(DrawnParticles, InTheInterfaceTheyKeepItsOrderAndItsMasks) {
+    RectTransform& canvas = AddOverlayCanvas();
+    AddImage(canvas, {0, 0, 64, 64}, kBlue);
+    Transform& holder =
+        AddWidget<CanvasParticles>(AddWidget<RectMask>(canvas, {0, 0, 32, 64}).GetTransform(), {22, 22, 20, 20})
+            .GetTransform();
+    AddImage(canvas, {0, 0, 64, 32}, kGreen);
+    ParticleSystem& system = AddSystem(
+        {.rate = 0, .bursts = {{0, 1}}, .lifetime = Vec2(1), .speed = {}, .size = Vec2(10), .color = kRed}, &holder);
+    const Picture screen = Capture();
+    EXPECT_EQ(CountPixels(screen, kRed), 5 * 5);
+    EXPECT_TRUE(IsColor(screen.At(30, 34), kRed));
+    EXPECT_FALSE(system.GetComponent<Renderer>()->IsEnabled());
+    Step(50);
+    EXPECT_EQ(CountPixels(Capture(), kRed), 0);
 }
 
 TEST_F(DrawnParticles, ALineHasItsWidthAndColours) {
