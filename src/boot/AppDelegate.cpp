@@ -1,5 +1,6 @@
 #include "boot/AppDelegate.h"
 
+#include "core/GameTool.h"
 #include "base/Log.h"
 #include "boot/states/InitialState.h"
 #include "boot/states/LoadingState.h"
@@ -31,6 +32,8 @@ void AppDelegate::Start() {
     mIsStarted = true;
     engine::Application::TargetFrameRate = 30;
     Log::SetEnabled(GameConfig::GetClientConfigBool("LogEnable", false));
+    if (GameConfig::GetClientConfigBool("ShowFPS", false))
+        GameTool::ShowFPS(true);
     if (GameConfig::GetClientConfigBool("CrashReportEnable", false))
         engine::CrashReporter::SetHandlerEnabled(true);
 

@@ -115,6 +115,7 @@ public:
     static std::string EncodeRenderTextureToJPGInPersistentDataPath(engine::RenderTexture* texture,
                                                                     std::optional<std::string_view> fileName,
                                                                     int quality);
+    static void ShowFPS(bool isShow);
     /// Draws only every so many frames; the game goes on at its own rate.
     static void SetRenderFrame(int interval);
 

@@ -3,7 +3,9 @@
 #include "engine/render/Graphics.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Texture2D.h"
-#include "support/TestEngine.h"
+#include "engine/canvas/overlay/FpsOverlay.h"
+#include "engine/device/CrashReporter.h"
+#include "support/TestClient.h"
 
 #include <gtest/gtest.h>
 
@@ -36,6 +38,25 @@ TEST(GameToolDisplay, CapturesARenderTextureUprightAndOpaque) {
     EXPECT_FALSE(client.Logged.Has("cannot write"));
     EXPECT_EQ(GameTool::EncodeRenderTextureToPNGInPersistentDataPath(&texture, "a.png/c.png"), "");
     EXPECT_TRUE(client.Logged.Has("cannot write"));
+}
+
+TEST(GameToolDisplay, TheConfigurationAndTheScriptsSwitchTheDiagnostics) {
+    test::TestClient client;
+    client.Config["ShowFPS"] = client.Config["CrashReportEnable"] = "true";
+    client.Boot();
+    client.Step(30);
+    EXPECT_TRUE(engine::CrashReporter::IsHandlerEnabled());
+    const engine::FpsOverlay& overlay = engine::FpsOverlay::GetOrAdd();
+    EXPECT_TRUE(overlay.GetReadout().starts_with("FPS 50"));
+
+    client.Run("VantorClient.GameTool.ShowFPS(false) VantorClient.GameTool.SetRenderFrame(3)");
+    EXPECT_FALSE(overlay.IsRunning());
+    int drawn = 0;
+    for (int frame = 0; frame < 9; ++frame) {
+        client.Step();
+        drawn += engine::Graphics::IsFrameDrawn();
+    }
+    EXPECT_EQ(drawn, 3);
 }
 
 } // namespace

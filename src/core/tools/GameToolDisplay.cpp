@@ -2,6 +2,7 @@
 #include "base/Log.h"
 #include "core/GameTool.h"
 #include "core/io/FileUtils.h"
+#include "engine/canvas/overlay/FpsOverlay.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/world/Application.h"
@@ -37,6 +38,12 @@ std::string GameTool::EncodeRenderTextureToJPGInPersistentDataPath(engine::Rende
                                                                    int quality) {
     return Capture(texture, fileName.value_or(""),
                    [&](const Picture& picture) { return EncodeJpeg(picture, quality); });
+}
+
+void GameTool::ShowFPS(bool isShow) {
+    engine::FpsOverlay& overlay = engine::FpsOverlay::GetOrAdd();
+    overlay.Offset = {50, 10};
+    overlay.SetEnabled(isShow);
 }
 
 void GameTool::SetRenderFrame(int interval) {

@@ -97,6 +97,7 @@ void ExportGameTool(binding::Exports& lua) {
 
         .Static<&GameTool::EncodeRenderTextureToPNGInPersistentDataPath>("EncodeRenderTextureToPNGInPersistentDataPath")
         .Static<&GameTool::EncodeRenderTextureToJPGInPersistentDataPath>("EncodeRenderTextureToJPGInPersistentDataPath")
+        .Static<&GameTool::ShowFPS>("ShowFPS")
         .Static<&GameTool::SetRenderFrame>("SetRenderFrame")
 
         .Static<&GameTool::GetTimeStamp>("GetTimeStamp")
