@@ -37,7 +37,8 @@ std::optional<Bytes> ReadFile(const std::string& path) {
 }
 
 void WriteFile(const std::string& path, ByteView content) {
-    PendingFile file(path + ".tmp");
+    // An ending that no real file has: an archive may well hold both "a" and "a.tmp".
+    PendingFile file(path + ".~pending");
     file.Append(content);
     file.Commit(path);
 }

@@ -1,6 +1,5 @@
 #include "boot/AppDelegate.h"
 
-#include "core/GameTool.h"
 #include "base/Log.h"
 #include "boot/states/InitialState.h"
 #include "boot/states/LoadingState.h"
@@ -11,6 +10,7 @@
 #include "boot/update/GetServerInfoState.h"
 #include "boot/update/ListStates.h"
 #include "boot/update/UpdateResState.h"
+#include "core/GameTool.h"
 #include "core/config/GameConfig.h"
 #include "core/config/UserRecord.h"
 #include "engine/device/CrashReporter.h"

@@ -1,10 +1,10 @@
 #include "base/Files.h"
 #include "core/GameTool.h"
+#include "engine/canvas/overlay/FpsOverlay.h"
+#include "engine/device/CrashReporter.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Texture2D.h"
-#include "engine/canvas/overlay/FpsOverlay.h"
-#include "engine/device/CrashReporter.h"
 #include "support/TestClient.h"
 
 #include <gtest/gtest.h>
