@@ -27,6 +27,7 @@ constexpr int kShards = 8;
 /// What the walk needs and scripts cannot do.
 struct Walk {
     static inline test::TestClient* sClient = nullptr;
+    static inline bool sReached = false;
 
     /// A new asset, or a component on a new object below `parent`; null if the class cannot be made.
     static Object* Make(const ClassInfo& type, Transform* parent) {
@@ -70,6 +71,7 @@ protected:
         ScriptManager::Instance().GetLuaState()->Protected([](lua_State* lua) {
             binding::Exports(lua)
                 .Class<Walk>("Walk")
+                .Field<&Walk::sReached>("reached")
                 .Static<&Walk::Make>("Make")
                 .Static<&Walk::MakeStored>("MakeStored")
                 .Static<&Walk::DestroyAtOnce>("DestroyAtOnce")
@@ -93,11 +95,15 @@ TEST_P(ExportWalkTest, NothingThatAScriptPassesBringsTheClientDown) {
     Recover();
     const int members = std::stoi(Eval("Walker.count"));
     EXPECT_GT(members, 1000);
+    int unreached = 0;
     for (int member = 1 + GetParam(); member <= members; member += kShards) {
-        TestClient::Run(fmt::format("Walker.walk({})", member));
+        // Through a field of the test's, since the member may drop the scripts' state.
+        TestClient::Run(fmt::format("Walk.reached = Walker.walk({})", member));
+        unreached += !Walk::sReached;
         DestroyAllBut(ofTheBoot);
         Recover();
     }
+    EXPECT_LT(unreached, members / kShards / 20) << "the walk must get past the binding to test anything";
 
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);

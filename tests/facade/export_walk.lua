@@ -96,11 +96,12 @@ local function value_of(kind)
     return (makers[kind] or make)(kind)
 end
 
-local guesses = {"integer", "integer", "integer", "integer", "number", "boolean", "string", "string", "function",
-                 "table", "Transform", "bytes"}
+local guesses = {"number", "boolean", "boolean", "string", "string", "function", "table", "Transform", "bytes"}
 local optional = {"function", "function", "Transform", "Material", "Texture", "integer", "string"}
 
 ---------------------------------------------------------------------------------------------------- calling
+
+local reached -- Whether a call of the current member has got past the binding.
 
 -- Returns the error, or "". `given` holds values to use in place of made ones.
 local function call(f, kinds, given)
@@ -108,7 +109,9 @@ local function call(f, kinds, given)
     for i, kind in ipairs(kinds) do arguments[i] = given and given[i] or value_of(kind) end
     local ok, result = pcall(f, table.unpack(arguments, 1, #kinds))
     if ok and type(result) == "userdata" then returned[getmetatable(result)] = result end
-    return ok and "" or tostring(result)
+    local message = ok and "" or tostring(result)
+    reached = reached or not (message:find("bad argument") or message:find("No matched"))
+    return message
 end
 
 local function kind_asked_for(message)
@@ -123,11 +126,13 @@ local function guess_forms(f, class_name)
     for _ = 1, 2000 do
         local is_method = receiver and math.random(4) > 1
         local kinds = {is_method and class_name or nil}
-        for _ = 1, math.random(0, 8) do table.insert(kinds, pick(guesses)) end
+        local variety = math.random(6) -- Long forms are mostly numbers.
+        for _ = 1, math.random(0, 8) do table.insert(kinds, math.random(variety) == 1 and pick(guesses) or "integer") end
         local given = {is_method and receiver or nil}
         for i = 1, #kinds do given[i] = given[i] or kinds[i] == "Transform" and stage or kinds[i] == "string" and "" or nil end
-        if not call(f, kinds, given):find("No matched") then table.insert(forms, kinds) end
-        if #forms == 8 then break end
+        local message = call(f, kinds, given)
+        if not message:find("No matched") and not kind_asked_for(message) then table.insert(forms, kinds) end
+        if #forms == 12 then break end
     end
     return #forms > 0 and forms or {{}}
 end
@@ -193,6 +198,7 @@ local function walk(index)
     new_stage(true)
     local forms = (member.is_field and field_forms or learn_forms)(f, member.class)
 
+    reached = false
     for round = 1, kRounds do
         new_stage(round % 4 ~= 0)
         local kinds = forms[round % #forms + 1]
@@ -203,6 +209,8 @@ local function walk(index)
         Walk.Step()
     end
     collectgarbage()
+    if not reached then io.stderr:write("    never got past the binding\n") end
+    return reached
 end
 
 return {count = #members, walk = walk}
