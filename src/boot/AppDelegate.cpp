@@ -1,5 +1,8 @@
 #include "boot/AppDelegate.h"
 
+#include "boot/splash/SplashModule.h"
+#include "core/AppInterface.h"
+#include "core/log/Logger.h"
 #include "base/Log.h"
 #include "boot/states/InitialState.h"
 #include "boot/states/LoadingState.h"
@@ -32,6 +35,8 @@ void AppDelegate::Start() {
     mIsStarted = true;
     engine::Application::TargetFrameRate = 30;
     Log::SetEnabled(GameConfig::GetClientConfigBool("LogEnable", false));
+    if (Log::IsEnabled())
+        AppInterface::AddComponent<Logger>();
     if (GameConfig::GetClientConfigBool("ShowFPS", false))
         GameTool::ShowFPS(true);
     if (GameConfig::GetClientConfigBool("CrashReportEnable", false))
@@ -66,6 +71,7 @@ void AppDelegate::Update() {
     AssetManager::Instance().Update();
     GameStateMachine::Instance().Update();
     VoiceManager::Instance().Update();
+    SplashModule::Instance().Update();
 }
 
 void AppDelegate::Destroy() {

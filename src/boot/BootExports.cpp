@@ -1,5 +1,8 @@
 #include "boot/BootExports.h"
 
+#include "boot/launcher/LaunchGame.h"
+#include "boot/views/InitModule.h"
+#include "boot/views/InitMsgBoxView.h"
 #include "binding/Exports.h"
 #include "boot/AppDelegate.h"
 #include "boot/GameClient.h"
@@ -24,10 +27,29 @@ void ExportBootClasses(binding::Exports& lua) {
         .Method<&GameStateMachine::ChangeState>("ChangeState")
         .Method<&GameStateMachine::Update>("Update")
         .Method<&GameStateMachine::LateUpdate>("LateUpdate");
+
+    lua.Class<InitModule>("VantorClient.InitModule")
+        .Static<&InitModule::GetInstance>("GetInstance")
+        .Method<&InitModule::OpenView>("OpenView")
+        .Method<&InitModule::SetLoadingText>("SetLoadingText")
+        .Method<&InitModule::SetLoadingPercent>("SetLoadingPercent")
+        .Method<&InitModule::ShowMsgBox>("ShowMsgBox")
+        .Method<&InitModule::CloseLoadingView>("CloseLoadingView")
+        .Method<&InitModule::UnloadInitRes>("UnloadInitRes")
+        .Method<&InitModule::UnloadInitMusicRes>("UnloadInitMusicRes");
+
+    lua.Class<InitMsgBoxView>("VantorClient.InitMsgBoxView")
+        .Property<&InitMsgBoxView::IsOpen>("IsOpen")
+        .Method<&InitMsgBoxView::OpenView>("OpenView")
+        .Method<&InitMsgBoxView::CloseView>("CloseView")
+        .Method<&InitMsgBoxView::SetTitle>("SetTitle")
+        .Method<&InitMsgBoxView::SetContent>("SetContent")
+        .Method<&InitMsgBoxView::SetOkCallBack>("SetOkCallBack")
+        .Method<&InitMsgBoxView::GetUIObj>("GetUIObj");
 }
 
 void AddBootTypes(engine::StoredTypes& types) {
-    types.Add<VantorClient, GameClient>();
+    types.Add<VantorClient, GameClient, LaunchGame>();
 }
 
 } // namespace vantor

@@ -1,23 +1,40 @@
 #include "boot/states/BootScreen.h"
 
-#include "base/Log.h"
+#include "boot/views/InitModule.h"
+#include "boot/views/InitMsgBoxView.h"
 #include "core/config/GameConfig.h"
 
 namespace vantor {
 
-void BootScreen::BeginStep(std::string_view textKey) {
-    SetLoadingPercent(0);
+void BootScreen::ShowText(std::string_view textKey) {
     SetLoadingText(GameConfig::GetStringConfig(textKey).value_or(""));
 }
 
-void BootScreen::SetLoadingPercent(float) {}
-
-void BootScreen::SetLoadingText(std::string_view) {}
-
-void BootScreen::ShowMsgBox(std::string_view title, std::string_view content, std::function<void()>) {
-    Log::Warning("Message box: {}: {}", title, content);
+void BootScreen::BeginStep(std::string_view textKey) {
+    SetLoadingPercent(0);
+    ShowText(textKey);
 }
 
-void BootScreen::CloseInitView() {}
+void BootScreen::SetLoadingPercent(float share) {
+    InitModule::Instance().SetLoadingPercent(share);
+}
+
+void BootScreen::SetLoadingText(std::string_view text) {
+    InitModule::Instance().SetLoadingText(text);
+}
+
+void BootScreen::ShowMsgBox(std::string_view title, std::string_view content, std::function<void()> onOk) {
+    const std::shared_ptr<InitMsgBoxView> box = InitModule::Instance().ShowMsgBox();
+    box->SetTitle(title);
+    box->SetContent(content);
+    box->SetOkCallBack([box, onOk = std::move(onOk)](float, float) {
+        onOk();
+        box->CloseView();
+    });
+}
+
+void BootScreen::CloseInitView() {
+    InitModule::Instance().GInitView.CloseView();
+}
 
 } // namespace vantor

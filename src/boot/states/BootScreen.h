@@ -5,10 +5,12 @@
 
 namespace vantor {
 
-/// What the update states show to the player.
+/// What the boot states show to the player.
 class BootScreen {
 public:
-    /// Empties the loading bar and shows the boot text with that key.
+    /// Shows the boot text with that key.
+    static void ShowText(std::string_view textKey);
+    /// The same, over an empty bar.
     static void BeginStep(std::string_view textKey);
 
     /// From 0 to 1.

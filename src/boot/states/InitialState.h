@@ -10,6 +10,7 @@ class InitialState : public GameStateBase {
 public:
     void StateEnter() override;
     void StateUpdate() override;
+    void StateQuit() override;
 
 private:
     engine::Routine LoadBootAssets();

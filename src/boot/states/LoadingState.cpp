@@ -1,5 +1,7 @@
 #include "boot/states/LoadingState.h"
 
+#include "boot/states/BootScreen.h"
+#include "boot/views/InitModule.h"
 #include "base/Log.h"
 #include "engine/world/Application.h"
 #include "resources/assets/AssetPathCache.h"
@@ -19,6 +21,7 @@ void LoadingState::StateEnter() {
     mLoadState = Step::Begin;
     mResLoadCurNum = 0;
     mResLoadAllNum = kScriptLoadFrames;
+    InitModule::Instance().OpenView();
     engine::Application::BackgroundLoadingPriority = engine::LoadingPriority::High;
     AssetPathCache::Instance().ClearCrcDic();
 }
@@ -32,6 +35,7 @@ void LoadingState::StateUpdate() {
     case Step::Preload: Preload(); break;
     case Step::Done: return GameStateMachine::Instance().ChangeState(GameStateID::Playing);
     }
+    BootScreen::SetLoadingPercent(GetProgress());
 }
 
 void LoadingState::StateQuit() {
@@ -44,6 +48,7 @@ void LoadingState::StartScripts() {
     scripts.Init();
     scripts.SetLoadScriptTickCallback([this](int tick) { OnLoadProgress(tick); });
     scripts.StartLoadScript();
+    BootScreen::ShowText("10");
 }
 
 void LoadingState::AwaitScripts() {
@@ -63,6 +68,7 @@ void LoadingState::AskTotal() {
     if (mLoadState != Step::Preload)
         return;
     mResLoadAllNum = total;
+    BootScreen::ShowText("0");
 }
 
 void LoadingState::Preload() {

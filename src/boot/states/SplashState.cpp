@@ -1,5 +1,6 @@
 #include "boot/states/SplashState.h"
 
+#include "boot/splash/SplashModule.h"
 #include "base/Log.h"
 #include "boot/states/Stores.h"
 #include "core/AppInterface.h"
@@ -19,7 +20,9 @@ void SplashState::StateEnter() {
 }
 
 engine::Routine SplashState::LoadSplash() {
-    co_yield engine::NextFrame;
+    SplashModule& splash = SplashModule::Instance();
+    co_yield splash.View.LoadTextures();
+    co_yield splash.LoadRes();
     mLoadFinish = true;
 }
 
