@@ -10,7 +10,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/web/WebRequest.h"
 #include "engine/world/Application.h"
-#include "facade/TweenOperations.h"
+#include "facade/Tweening.h"
 #include "resources/assets/AssetManager.h"
 #include "ui/root/UIManager.h"
 

@@ -1,6 +1,6 @@
 #include "boot/views/BootView.h"
 
-#include "facade/TextOperations.h"
+#include "facade/ui/TextOperations.h"
 #include "resources/descriptors/UITemplateDesc.h"
 #include "ui/root/UIManager.h"
 
