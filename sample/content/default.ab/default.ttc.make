@@ -1,0 +1,1 @@
+{"make": "copy", "from": ["/usr/share/fonts/truetype/wqy/wqy-microhei.ttc"]}

@@ -1,0 +1,1 @@
+{"make": "picture", "size": [2, 2]}

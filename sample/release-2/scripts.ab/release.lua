@@ -1,0 +1,2 @@
+-- Players only ever get this file by download.
+return {number = 2, name = "Daybreak"}
