@@ -6,6 +6,7 @@
 #include "base/Math.h"
 #include "engine/video/TestFilm.h"
 #include "pack/NavigationRecipe.h"
+#include "pack/PictureRecipe.h"
 
 namespace vantor::pack {
 namespace {
@@ -47,6 +48,7 @@ struct Maker {
 constexpr Maker kMakers[] = {
     {"film", MakeFilm},
     {"copy", Copy},
+    {"picture", PaintPicture},
 };
 
 Bytes Make(const Json& recipe, const InputReader& inputs) {

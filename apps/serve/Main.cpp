@@ -23,6 +23,8 @@ void Describe(CLI::App& commandLine, Arguments& arguments) {
     commandLine.add_option("--port", arguments.update.port, "The update service's port; else a free one")
         ->check(CLI::Range(0, 65535));
     commandLine.add_option("--game-port", arguments.gamePort, "The game server's port; else a free one");
+    commandLine.add_option("--rate", arguments.update.bytesPerSecond, "Bytes a second for each answer; else unlimited")
+        ->check(CLI::NonNegativeNumber);
     commandLine.add_option("--secret", arguments.update.signingSecret, "The clients' \"SecretKey\"; else the build's");
 }
 

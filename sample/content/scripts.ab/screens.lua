@@ -30,7 +30,7 @@ end
 local function add_backdrop(into)
     local picture = into:view("ui/backdrop.ab", "backdrop_desc").root
     local canvas, size = picture.parent.rect, picture.rect
-    local cover = math.max(canvas.w / size.w, canvas.h / size.h)
+    local cover = math.max(canvas.width / size.width, canvas.height / size.height)
     picture.localScale = {x = cover, y = cover, z = 1}
 end
 

@@ -26,7 +26,9 @@ function tour.screenshot(name)
     shots = shots + 1
     local folder = Engine.Application.savePath .. "/screenshots"
     VantorClient.GameTool.CreateDirectory(folder)
-    VantorClient.GameTool.WriteImage(("%s/tour-%02d-%s.png"):format(folder, shots, name), Engine.Screen.EncodeToPNG())
+    local picture = Engine.Screen.Capture()
+    VantorClient.GameTool.WriteImage(("%s/tour-%02d-%s.png"):format(folder, shots, name), picture:EncodeToPNG())
+    Engine.Object.Destroy(picture)
 end
 
 --- The middle of a rectangle of the interface, in screen pixels. A screen point is returned as it is.
