@@ -11,7 +11,7 @@ namespace vantor::test {
 /// One of the project's programs, running in a process of its own. It is killed if it is still running at the end.
 class Program {
 public:
-    /// `name` is as in "vantor-client"; `environment` holds further "NAME=value" entries.
+    /// `name` is as in "vantor-client", or an absolute path; `environment` holds further "NAME=value" entries.
     Program(std::string_view name, std::vector<std::string> arguments, std::vector<std::string> environment = {});
     ~Program();
     Program(const Program&) = delete;

@@ -1,5 +1,6 @@
 #include "boot/states/BootScreen.h"
 
+#include "base/Log.h"
 #include "boot/views/InitModule.h"
 #include "boot/views/InitMsgBoxView.h"
 #include "core/config/GameConfig.h"
@@ -25,6 +26,8 @@ void BootScreen::SetLoadingText(std::string_view text) {
 
 void BootScreen::ShowMsgBox(std::string_view title, std::string_view content, std::function<void()> onOk) {
     const std::shared_ptr<InitMsgBoxView> box = InitModule::Instance().ShowMsgBox();
+    if (!box->GetUIObj("tipLabel"))
+        Log::Warning("A message box without its layout: {}: {}", title, content);
     box->SetTitle(title);
     box->SetContent(content);
     box->SetOkCallBack([box, onOk = std::move(onOk)](float, float) {
