@@ -9,7 +9,7 @@ namespace vantor::pack {
 namespace {
 
 Picture Paint(const std::string& members) {
-    return DecodePicture(CarryOutRecipe(Json::Parse(R"({"make": "picture", )" + members + "}")));
+    return DecodePicture(CarryOutRecipe(Json::Parse(R"({"make": "picture", )" + members + "}"), ""));
 }
 
 TEST(PictureRecipeTest, PaintsLayersOverOneAnotherFromTheBottomLeft) {

@@ -57,7 +57,7 @@ Material& PixelTest::MakeMaterial(std::string_view shaderText) {
 }
 
 Shader& PixelTest::LoadSampleShader(std::string_view name) {
-    const Bytes text = ReadFile(SourcePath(fmt::format("sample/content/shaders.ab/{}.glsl", name))).value();
+    const Bytes text = ReadFile(SourcePath(fmt::format("sample/content/shader/default.ab/{}.glsl", name))).value();
     Shader& shader = Create<Shader>(AsText(text));
     shader.SetName(std::string(name));
     return shader;

@@ -11,7 +11,7 @@ namespace {
 
 void AddShader(StringMap& files, std::string_view shader) {
     const std::string name = fmt::format("{}.glsl", shader);
-    files[name] = AsText(ReadFile(SourcePath("sample/content/shaders.ab/" + name)).value());
+    files[name] = AsText(ReadFile(SourcePath("sample/content/shader/default.ab/" + name)).value());
 }
 
 } // namespace
