@@ -1,16 +1,27 @@
 #include "boot/BootExports.h"
 
-#include "boot/launcher/LaunchGame.h"
-#include "boot/views/InitModule.h"
-#include "boot/views/InitMsgBoxView.h"
 #include "binding/Exports.h"
 #include "boot/AppDelegate.h"
 #include "boot/GameClient.h"
 #include "boot/VantorClient.h"
+#include "boot/launcher/LaunchGame.h"
+#include "boot/views/InitModule.h"
+#include "boot/views/InitMsgBoxView.h"
 #include "core/GameStateMachine.h"
 #include "engine/world/StoredTypes.h"
 
 namespace vantor {
+namespace {
+
+bool IsBoxOpen(const InitMsgBoxView& box) {
+    return box.IsOpen();
+}
+
+engine::Transform* GetBoxChild(const InitMsgBoxView& box, std::string_view name) {
+    return box.GetUIObj(name);
+}
+
+} // namespace
 
 void ExportBootClasses(binding::Exports& lua) {
     lua.Class<VantorClient, engine::Component>("VantorClient.VantorClient").Field<&VantorClient::platform>("platform");
@@ -39,13 +50,13 @@ void ExportBootClasses(binding::Exports& lua) {
         .Method<&InitModule::UnloadInitMusicRes>("UnloadInitMusicRes");
 
     lua.Class<InitMsgBoxView>("VantorClient.InitMsgBoxView")
-        .Property<&InitMsgBoxView::IsOpen>("IsOpen")
+        .Property<&IsBoxOpen>("IsOpen")
         .Method<&InitMsgBoxView::OpenView>("OpenView")
         .Method<&InitMsgBoxView::CloseView>("CloseView")
         .Method<&InitMsgBoxView::SetTitle>("SetTitle")
         .Method<&InitMsgBoxView::SetContent>("SetContent")
         .Method<&InitMsgBoxView::SetOkCallBack>("SetOkCallBack")
-        .Method<&InitMsgBoxView::GetUIObj>("GetUIObj");
+        .Method<&GetBoxChild>("GetUIObj");
 }
 
 void AddBootTypes(engine::StoredTypes& types) {

@@ -30,8 +30,8 @@ TEST_F(BootViewsTest, TheBarGrowsFromItsLeftEdgeWithTheEffectAtItsTip) {
     const struct {
         float share, width;
         const char* label;
-    } cases[] = {{0, 0, "0%"},     {0.625f, 341.25f, "62%"}, {0.375f, 204.75f, "38%"},
-                 {1.5f, 546, "100%"}, {NAN, 546, "100%"},    {-0.25f, -136.5f, "-25%"}};
+    } cases[] = {{0, 0, "0%"},        {0.625f, 341.25f, "62%"}, {0.375f, 204.75f, "38%"},
+                 {1.5f, 546, "100%"}, {NAN, 546, "100%"},       {-0.25f, -136.5f, "-25%"}};
     for (const auto& expected : cases) {
         SCOPED_TRACE(expected.share);
         mView.SetLoadingPercent(expected.share);

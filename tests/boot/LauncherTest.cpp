@@ -27,7 +27,8 @@ TEST_F(LauncherTest, FetchesUntilItHasAListAndEntersOnlyWithAValidChoice) {
         {"name": "channels", "components": [{"type": "RectTransform"}, {"type": "Dropdown"}]},
         {"name": "enter", "components": [{"type": "RectTransform"}, {"type": "Button"},
             {"type": "LaunchGame", "mDropdown": "#channels", "mEnterBtn": "#enter", "mErrorText": "#status",
-             "url": ")" + server.GetUrl() + R"(channels.txt"}]}]})");
+             "url": ")" + server.GetUrl() +
+                                          R"(channels.txt"}]}]})");
     Scenes::Get().Load("launcher");
     Dropdown& channels = *FindRect("channels").GetComponent<Dropdown>();
     const auto enter = [&] {
@@ -63,8 +64,9 @@ TEST_F(LauncherTest, FetchesUntilItHasAListAndEntersOnlyWithAValidChoice) {
 }
 
 TEST(ChannelListTest, BadDataChangesNothing) {
-    for (const char* text : {R"({})", R"({"id": [1], "ip": [1], "ips": ["a"]})", R"({"id": [1], "key": [-1], "keys": ["a"]})",
-                             R"({"id": [1], "ip": [0], "ips": ["a"], "key": [0]})"}) {
+    for (const char* text :
+         {R"({})", R"({"id": [1], "ip": [1], "ips": ["a"]})", R"({"id": [1], "key": [-1], "keys": ["a"]})",
+          R"({"id": [1], "ip": [0], "ips": ["a"], "key": [0]})"}) {
         EXPECT_FALSE(ChannelList::Parse(text).Choose(0)) << text;
         EXPECT_TRUE(GameConfig::channelID == 0 && GameConfig::url.empty()) << text;
     }

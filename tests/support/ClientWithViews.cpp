@@ -46,7 +46,8 @@ std::string DescribeLayout(std::string_view layout, std::initializer_list<std::s
     for (const std::string_view path : paths)
         list += fmt::format(R"({}{{"transformName": "{}", "transformPath": "{}"}})", list.empty() ? "" : ",",
                             path.substr(path.rfind('/') + 1), path);
-    return fmt::format(R"({{"type": "UITemplateDesc", "mUITemplate": "{}", "mTransformPathList": [{}]}})", layout, list);
+    return fmt::format(R"({{"type": "UITemplateDesc", "mUITemplate": "{}", "mTransformPathList": [{}]}})", layout,
+                       list);
 }
 
 } // namespace

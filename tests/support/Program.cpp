@@ -27,7 +27,8 @@ std::vector<char*> NullTerminated(std::vector<std::string>& texts) {
 } // namespace
 
 Program::Program(std::string_view name, std::vector<std::string> arguments, std::vector<std::string> environment) {
-    arguments.insert(arguments.begin(), name.starts_with('/') ? std::string(name) : BuildPath(fmt::format("bin/{}", name)));
+    arguments.insert(arguments.begin(),
+                     name.starts_with('/') ? std::string(name) : BuildPath(fmt::format("bin/{}", name)));
     for (char** entry = environ; *entry; ++entry)
         environment.emplace_back(*entry);
 

@@ -21,7 +21,8 @@ using namespace engine;
 namespace {
 
 std::string ReadSampleShader(std::string_view name) {
-    return std::string(AsText(ReadFile(SourcePath(fmt::format("sample/content/shader/default.ab/{}.glsl", name))).value()));
+    return std::string(
+        AsText(ReadFile(SourcePath(fmt::format("sample/content/shader/default.ab/{}.glsl", name))).value()));
 }
 
 } // namespace

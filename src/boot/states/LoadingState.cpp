@@ -1,8 +1,8 @@
 #include "boot/states/LoadingState.h"
 
+#include "base/Log.h"
 #include "boot/states/BootScreen.h"
 #include "boot/views/InitModule.h"
-#include "base/Log.h"
 #include "engine/world/Application.h"
 #include "resources/assets/AssetPathCache.h"
 #include "resources/update/ServiceMgr.h"

@@ -1,7 +1,7 @@
 #include "boot/states/SplashState.h"
 
-#include "boot/splash/SplashModule.h"
 #include "base/Log.h"
+#include "boot/splash/SplashModule.h"
 #include "boot/states/Stores.h"
 #include "core/AppInterface.h"
 #include "core/config/GameConfig.h"

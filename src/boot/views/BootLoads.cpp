@@ -20,7 +20,8 @@ engine::Routine BootLoads::WaitForLoadFinish() {
         co_yield engine::NextFrame;
     }
     bool success = false;
-    while (assets.GetFinishRequest(success) != 0) {}
+    while (assets.GetFinishRequest(success) != 0) {
+    }
 }
 
 } // namespace vantor

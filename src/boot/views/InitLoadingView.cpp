@@ -43,7 +43,8 @@ void InitLoadingView::OpenView() {
     SetVisible("bgGray", false);
     ShowPicture();
     if (auto* bottom = Find<RectTransform>("bottom"))
-        AdaptationMgr::Instance().setAdaptationByType(AdaptationType::LowerCenter, *bottom, nullptr, {0, kBottomMargin});
+        AdaptationMgr::Instance().setAdaptationByType(AdaptationType::LowerCenter, *bottom, nullptr,
+                                                      {0, kBottomMargin});
 }
 
 void InitLoadingView::CloseView() {

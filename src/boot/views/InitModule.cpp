@@ -8,8 +8,9 @@ namespace vantor {
 namespace {
 
 constexpr std::string_view kDefaultAssets[] = {
-    "default",           "ui_atlas_desc", "mat_ui_default",   "mat_ui_default_etc1",  "mat_default_font", "mat_ui_emoji",
-    "mat_ui_emoji_etc1", "mat_ui_gray",   "mat_ui_gray_etc1", "PostProcessResources", "empty_tex",
+    "default",          "ui_atlas_desc",        "mat_ui_default",    "mat_ui_default_etc1",
+    "mat_default_font", "mat_ui_emoji",         "mat_ui_emoji_etc1", "mat_ui_gray",
+    "mat_ui_gray_etc1", "PostProcessResources", "empty_tex",
 };
 
 constexpr std::string_view kInitAssets[] = {
