@@ -8,7 +8,6 @@
 
 #include <httplib.h>
 
-#include <cmath>
 #include <fstream>
 #include <sstream>
 
@@ -90,13 +89,6 @@ private:
                            Json::Quote(Trim(AsText(version))), Url);
     }
 
-    /// A slow answer comes in small pieces, so that a progress bar moves smoothly.
-    std::size_t GetChunkSize() const {
-        constexpr double kChunksPerSecond = 30;
-        const double paced = std::ceil(mOptions.bytesPerSecond / kChunksPerSecond);
-        return paced > 0 && paced < kChunkSize ? static_cast<std::size_t>(paced) : kChunkSize;
-    }
-
     void Send(const std::shared_ptr<std::istream>& body, Fault::Kind fault, httplib::Response& response) const {
         const std::size_t size = std::max<std::streamoff>(body->seekg(0, std::ios::end).tellg(), 0);
         const std::size_t limit = fault == Fault::Cut || fault == Fault::Stall ? size / 2 : size;
@@ -107,7 +99,7 @@ private:
                     std::this_thread::sleep_for(10ms);
                 return false;
             }
-            std::string chunk(std::min({GetChunkSize(), wanted, limit - sent}), '\0');
+            std::string chunk(std::min({kChunkSize, wanted, limit - sent}), '\0');
             body->seekg(sent).read(chunk.data(), std::ssize(chunk));
             if (fault == Fault::Damage && sent == 0)
                 chunk[chunk.size() / 2] ^= 0x55;

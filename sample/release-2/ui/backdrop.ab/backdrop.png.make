@@ -1,4 +1,4 @@
-{"make": "picture", "size": [1334, 750], "grain": 0.012, "layers": [
+{"make": "picture", "size": [1334, 750], "grain": 0.003, "layers": [
   {"color": "#ffb070", "topColor": "#2b2a5e"},
   {"box": [770, 410, 480, 480], "radius": 240, "blur": 600, "color": "#fff0c890"},
   {"box": [770, 430, 120, 120], "radius": 60, "blur": 2, "color": "#fff0c8"},
