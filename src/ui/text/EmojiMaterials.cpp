@@ -33,18 +33,20 @@ Material* FindEmojiMaterial(const std::string& materialBundle, const std::string
                             bool gray) {
     static auto& cache = MakePermanent<NameMap<SharedMaterials>>();
     SharedMaterials& shared = cache[spriteBundle];
-    if (!shared.normal) {
-        Material* source = AssetManager::Instance().GetAssetObjWithType<Material>(materialBundle, kMaterialAssetName);
-        if (!source)
-            return nullptr;
+    Material* source = AssetManager::Instance().GetAssetObjWithType<Material>(materialBundle, kMaterialAssetName);
+    if (!shared.normal && !source)
+        return nullptr;
+    if (!shared.normal)
         shared.normal = MakeLastingCopy(*source);
-    }
     if (gray && !shared.gray) {
         shared.gray = MakeLastingCopy(*shared.normal);
         shared.gray->SetFloat("_UseGray", 1);
     }
 
     Material& material = gray ? *shared.gray : *shared.normal;
+    // The copy outlasts the bundles of its shader and textures, which come back as other objects.
+    if (source && !material.GetShader())
+        material.SetShader(source->GetShader());
     if (atlas) {
         auto* texture = atlas->GetMainTexture();
         material.SetTexture("_ImageTex", texture);

@@ -11,6 +11,19 @@ namespace vantor {
 
 using engine::Sprite;
 
+namespace {
+
+std::string GetConcatString(const std::string& prefix, char32_t character) {
+    return prefix + EncodeUtf8({&character, 1});
+}
+
+/// Whole units, so that the sprites after it stay on the pixel grid.
+Rect GetDrawingDimensions(const Sprite& sprite, Vec2 start) {
+    return Rect::FromMinMax(start, start + glm::roundEven(sprite.GetRect().Size()));
+}
+
+} // namespace
+
 void ImageText::SetText(std::string_view text) {
     if (Change(mText, std::string(text)))
         SetGlyphsDirty();
@@ -68,20 +81,17 @@ void ImageText::ForEachSprite(Visitor&& visit) const {
     if (!mAtlasDesc || mPrefix.empty())
         return;
     const std::u32string characters = DecodeUtf8(std::string_view(mText).substr(0, engine::kMaxTextQuads));
-    std::string name = mPrefix;
-    for (std::size_t i = 0; i < characters.size(); ++i) {
-        name.replace(mPrefix.size(), std::string::npos, EncodeUtf8({&characters[i], 1}));
-        if (const Sprite* sprite = mAtlasDesc->GetSprite(name))
+    for (std::size_t i = 0; i < characters.size(); ++i)
+        if (const Sprite* sprite = mAtlasDesc->GetSprite(GetConcatString(mPrefix, characters[i])))
             visit(*sprite, i);
-    }
 }
 
 void ImageText::BuildMesh(engine::CanvasMesh& mesh) {
     Vec2 pen = GetRectTransform().GetRect().Min();
     ForEachSprite([&](const Sprite& sprite, std::size_t) {
-        const Vec2 size = glm::roundEven(sprite.GetRect().Size());
-        mesh.AddQuad(Rect::FromMinMax(pen, pen + size), sprite.GetUvRect(), ToColor32(GetColor()));
-        pen.x += size.x + mSpacing;
+        const Rect area = GetDrawingDimensions(sprite, pen);
+        mesh.AddQuad(area, sprite.GetUvRect(), ToColor32(GetColor()));
+        pen.x += area.width + mSpacing;
     });
 }
 
