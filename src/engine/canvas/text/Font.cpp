@@ -122,8 +122,8 @@ void Font::Rebuild(int sizeLimit) {
     mSizeLimit = sizeLimit;
     mFrameEmptied = Time::GetFrameCount();
     mAtlas.Clear();
-    mGlyphs.clear();
-    ReportRebuild();
+    if (!std::exchange(mGlyphs, {}).empty())
+        ReportRebuild();
 }
 
 void Font::ReportRebuild() {
