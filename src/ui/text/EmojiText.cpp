@@ -167,7 +167,8 @@ bool EmojiText::AddEmojiQuad(CanvasMesh& mesh, const EmojiInfo& emoji) const {
 void EmojiText::AddUnderLines(CanvasMesh& mesh, std::span<const TextQuad> quads) {
     mHrefClickAreaList.clear();
     const auto fontSize = static_cast<float>(GetFontSize());
-    const float thickness = kUnderLineSize * fontSize;
+    // A line thinner than a pixel may fall between two rows.
+    const float thickness = std::max(kUnderLineSize * fontSize, 1 / GetCanvasScale());
     int number = 0;
     for (const EmojiMarkup::UnderLine& underLine : mUnderLines) {
         ++number;
