@@ -13,6 +13,7 @@ local screens = {}
 
 --- The modules that the first screen offers, from the top.
 screens.menu = {
+    "widgets",
     "about",
 }
 

@@ -1,0 +1,1 @@
+{"make": "film", "width": 128, "height": 72, "seconds": 3}
