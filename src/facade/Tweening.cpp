@@ -5,6 +5,7 @@
 #include "engine/canvas/graphics/Image.h"
 #include "engine/tween/Tweens.h"
 #include "facade/Forwarding.h"
+#include "facade/ui/ByteColor.h"
 #include "resources/assets/AssetManager.h"
 #include "resources/descriptors/UIAtlasDesc.h"
 
@@ -87,8 +88,7 @@ TweenHandle DOColor(Transform& self, int r, int g, int b, float duration, bool) 
         bytes.a = static_cast<std::uint8_t>(Clamp01(graphic.GetColor().a) * 255);
         graphic.SetColor(ToColor(bytes));
     };
-    const Color32 end{static_cast<std::uint8_t>(r), static_cast<std::uint8_t>(g), static_cast<std::uint8_t>(b)};
-    return Drive(Need<Graphic>(self), &Graphic::GetColor, set, ToColor(end), duration);
+    return Drive(Need<Graphic>(self), &Graphic::GetColor, set, MakeByteColor(r, g, b, 255), duration);
 }
 
 TweenHandle DOAlphaF(Transform& self, float alpha, float duration, bool) {

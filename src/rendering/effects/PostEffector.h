@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/CallIfSet.h"
 #include "engine/render/RenderListeners.h"
 #include "engine/world/Component.h"
 
@@ -15,14 +16,8 @@ public:
     void SetOnPostRenderDelegate(PostEffectorOnPostRenderDelegate call) { mOnPostRenderDelegate = std::move(call); }
 
 private:
-    void OnPreRender(engine::Camera&) override { CallCopy(mOnPreRenderDelegate); }
-    void OnPostRender(engine::Camera&) override { CallCopy(mOnPostRenderDelegate); }
-
-    /// By value, since the callback may replace itself.
-    static void CallCopy(std::function<void()> call) {
-        if (call)
-            call();
-    }
+    void OnPreRender(engine::Camera&) override { CallIfSet(mOnPreRenderDelegate); }
+    void OnPostRender(engine::Camera&) override { CallIfSet(mOnPostRenderDelegate); }
 
     PostEffectorOnPreRenderDelegate mOnPreRenderDelegate;
     PostEffectorOnPostRenderDelegate mOnPostRenderDelegate;

@@ -21,10 +21,8 @@ constexpr float kSpriteDepth = 0.1f;
 
 template <class T, class... Args>
 void MakeIfMissing(Ref<T>& asset, Args... args) {
-    if (!asset) {
-        asset = Create<T>(args...);
-        asset->SetHidden(true);
-    }
+    if (!asset)
+        asset = CreateHidden<T>(args...);
 }
 
 } // namespace
