@@ -127,6 +127,7 @@ TEST_F(MapDescTest, TheCameraAndTheWorldTakeTheMapsSettings) {
     EXPECT_EQ(Root.GetComponent<PostProcessVolume>(), nullptr);
     EXPECT_EQ(Root.GetComponent<PostProcessLayer>()->volumeTrigger.Get(), &Root);
     EXPECT_TRUE(!oldWeather && Root.GetComponent<Weather>()->SnowPower == 0.25f);
+    EXPECT_TRUE(Root.GetComponent<Weather>()->IsRunning()) << "although this is not the main camera";
 
     const RenderSettings& settings = RenderSettings::Get();
     EXPECT_TRUE(settings.fog);

@@ -44,6 +44,18 @@ void CameraFollow::ListFields(engine::FieldVisitor& fields) {
     fields("MinDistance", MinDistance);
     fields("MaxDistance", MaxDistance);
     fields("ZoomSmoothing", ZoomSmoothing);
+    fields("AllowXRotation", AllowXRotation);
+    fields("AllowYRotation", AllowYRotation);
+    fields("autoRotation", autoRotation);
+    fields("SmoothOffsetSpeed", SmoothOffsetSpeed);
+    fields("IsChangeAngle", IsChangeAngle);
+    fields("AutoSmoothing", AutoSmoothing);
+    fields("MinYawAngle", MinYawAngle);
+    fields("MaxYawAngle", MaxYawAngle);
+    fields("autoRotationCD", autoRotationCD);
+    fields("autoRotationSpeedX", autoRotationSpeedX);
+    fields("autoRotationSpeedY", autoRotationSpeedY);
+    fields("bestRotationX", bestRotationX);
 }
 
 void CameraFollow::OnStart() {

@@ -85,6 +85,10 @@ public:
     void AddMapColliderList(std::string_view name, std::span<const MapColliderItem> items);
     void AddMapTimelineList(std::string_view name, std::span<const MapTimelineItem> items);
 
+    /// Nothing is derived from the groups, so there is nothing to bring up to date.
+    void RefreshDesc() {}
+    void RefreshElementInfo(MapElementInfo& /*group*/) {}
+
     void ListFields(engine::FieldVisitor& fields) override;
 
 private:

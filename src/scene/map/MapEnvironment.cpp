@@ -120,6 +120,7 @@ void CameraInfo::ApplyWeather(engine::Camera& camera) const {
     if (!weather)
         return;
     weather->SetCamera(&camera);
+    weather->SetEnabled(true); // It has disabled itself if there is no main camera.
     weather->RainEnable = mWRainEnabled;
     weather->SpePower = mWSpePower;
     weather->Process = mWProcess;

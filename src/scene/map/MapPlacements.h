@@ -53,6 +53,9 @@ struct MapElementItem {
     std::vector<MapLightmapInfo> mLightmapList;
 
     void AddLightmapInfo(const MapLightmapInfo& info) { mLightmapList.push_back(info); }
+    void AddLightmapInfo(int index, const Vec4& scaleOffset, bool receiveShadow, engine::ShadowCastingMode mode) {
+        AddLightmapInfo(MapLightmapInfo::CreateLightmapInfo(index, scaleOffset, receiveShadow, mode));
+    }
     void ListFields(engine::FieldVisitor& fields);
 };
 

@@ -5,15 +5,17 @@
 namespace vantor {
 
 void AudioDesc::ListFields(engine::FieldVisitor& fields) {
-    fields("mMusicList", mMusicList);
-    fields("mSoundList", mSoundList);
+    fields("mMusicList", mMusic.list);
+    fields("mSoundList", mSounds.list);
 }
 
-engine::AudioClip* AudioDesc::FindLast(const Clips& clips, std::string_view name) {
-    for (auto clip = clips.rbegin(); clip != clips.rend(); ++clip)
-        if (*clip && (*clip)->GetName() == name)
-            return clip->Get();
-    return nullptr;
+engine::AudioClip* AudioDesc::Clips::Find(std::string_view name) {
+    if (byName.empty())
+        for (const engine::Ref<engine::AudioClip>& clip : list)
+            if (clip)
+                byName[clip->GetName()] = clip;
+    const engine::Ref<engine::AudioClip>* clip = FindValue(byName, name);
+    return clip ? clip->Get() : nullptr;
 }
 
 } // namespace vantor

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/StringMap.h"
 #include "engine/audio/AudioClip.h"
 
 #include <vector>
@@ -9,18 +10,23 @@ namespace vantor {
 /// The game's music and sounds, by the names of their clips. Of two with one name, the later counts.
 class AudioDesc : public engine::Asset {
 public:
-    engine::AudioClip* GetMusic(std::string_view name) const { return FindLast(mMusicList, name); }
-    engine::AudioClip* GetSound(std::string_view name) const { return FindLast(mSoundList, name); }
+    /// Both are null for a name that is not listed.
+    engine::AudioClip* GetMusic(std::string_view name) { return mMusic.Find(name); }
+    engine::AudioClip* GetSound(std::string_view name) { return mSounds.Find(name); }
 
     void ListFields(engine::FieldVisitor& fields) override;
 
 private:
-    using Clips = std::vector<engine::Ref<engine::AudioClip>>;
+    struct Clips {
+        std::vector<engine::Ref<engine::AudioClip>> list;
+        /// Made at the first use.
+        NameMap<engine::Ref<engine::AudioClip>> byName;
 
-    static engine::AudioClip* FindLast(const Clips& clips, std::string_view name);
+        engine::AudioClip* Find(std::string_view name);
+    };
 
-    Clips mMusicList;
-    Clips mSoundList;
+    Clips mMusic;
+    Clips mSounds;
 };
 
 } // namespace vantor

@@ -15,13 +15,13 @@ void SceneGridShow::SetSceneSize(int /*width*/, int height) {
 void SceneGridShow::OnUpdate() {
     if (!mIsSetSize)
         return;
-    const auto cellOf = [](double coordinate) {
-        constexpr double kCellSize = 1.28;
+    const auto cellOf = [](float coordinate) {
+        constexpr float kCellSize = 1.28f; // A float like the positions, so that a cell holds its own near edge.
         return std::floor(coordinate / kCellSize);
     };
     const Vec3 position = GetTransform().GetPosition();
     mGridX = TruncateToInt(cellOf(position.x));
-    mGridY = TruncateToInt(cellOf(mHeight) - cellOf(position.z));
+    mGridY = TruncateToInt(cellOf(static_cast<float>(mHeight)) - cellOf(position.z));
 }
 
 void SceneGridShow::OnOverlay() {
