@@ -16,7 +16,7 @@
 #include "core/config/GameConfig.h"
 #include "core/config/UserRecord.h"
 #include "core/log/Logger.h"
-#include "engine/device/CrashReporter.h"
+#include "engine/machine/CrashReporter.h"
 #include "engine/world/Application.h"
 #include "engine/world/Screen.h"
 #include "network/NetManager.h"

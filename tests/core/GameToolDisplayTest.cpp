@@ -1,7 +1,7 @@
 #include "base/Files.h"
 #include "core/GameTool.h"
 #include "engine/canvas/overlay/FpsOverlay.h"
-#include "engine/device/CrashReporter.h"
+#include "engine/machine/CrashReporter.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Texture2D.h"

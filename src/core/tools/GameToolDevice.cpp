@@ -3,8 +3,8 @@
 #include "base/Files.h"
 #include "base/ScopeExit.h"
 #include "core/GameTool.h"
-#include "engine/device/CrashReporter.h"
-#include "engine/device/Device.h"
+#include "engine/machine/CrashReporter.h"
+#include "engine/machine/Machine.h"
 
 #include <netdb.h>
 
@@ -13,11 +13,11 @@
 namespace vantor {
 
 std::string GameTool::GetDeviceID() {
-    return engine::Device::GetId();
+    return engine::Machine::GetId();
 }
 
 void GameTool::WriteClipboard(const std::string& content) {
-    engine::Device::SetClipboard(content);
+    engine::Machine::SetClipboard(content);
 }
 
 bool GameTool::WriteImage(const std::string& path, ByteView bytes) {
@@ -57,7 +57,7 @@ void GameTool::GetIpAddress(const std::string& hostName, std::optional<std::stri
 }
 
 void GameTool::RunGC() {
-    engine::Device::TrimMemory();
+    engine::Machine::TrimMemory();
 }
 
 void GameTool::CrashReport(std::string_view message, std::string_view stackTrace) {

@@ -3,8 +3,8 @@
 #include "base/Error.h"
 #include "base/Log.h"
 #include "base/Text.h"
-#include "engine/device/Device.h"
 #include "engine/java/Java.h"
+#include "engine/machine/Machine.h"
 #include "engine/world/Time.h"
 
 #include <ctime>
@@ -36,7 +36,7 @@ JavaValue Decline(const JavaCall& call) {
 } // namespace
 
 DesktopJavaSide::DesktopJavaSide() : mLastCpuTime(GetCpuTime()), mLastRealTime(Time::GetRealTime()) {
-    Add("getImei", "()S", Answer(Device::GetId()));
+    Add("getImei", "()S", Answer(Machine::GetId()));
     Add("getSubChannelId", "()I", Answer(0));
     Add("IsNotchScreen", "()Z", Answer(false));
     Add("GetDeviceTemperature", "()F", Answer(0.0f));
@@ -47,7 +47,7 @@ DesktopJavaSide::DesktopJavaSide() : mLastCpuTime(GetCpuTime()), mLastRealTime(T
         return name && mMethods.contains(*name);
     });
 
-    Add("CallSDKLogin", "()V", Reply(fmt::format(R"(AuthSuccess#{{"uid":"guest-{:.8}"}})", Device::GetId())));
+    Add("CallSDKLogin", "()V", Reply(fmt::format(R"(AuthSuccess#{{"uid":"guest-{:.8}"}})", Machine::GetId())));
     Add("CallSDKLogout", "()V", Reply("LogoutSuccess"));
     Add("CallSDKSwitchLogin", "()V", Reply("SwitchAccount"));
 

@@ -1,4 +1,4 @@
-#include "engine/device/CrashReporter.h"
+#include "engine/machine/CrashReporter.h"
 
 #include <gtest/gtest.h>
 

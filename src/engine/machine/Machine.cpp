@@ -1,4 +1,4 @@
-#include "engine/device/Device.h"
+#include "engine/machine/Machine.h"
 
 #include "base/Digest.h"
 #include "base/Permanent.h"
@@ -20,7 +20,7 @@ std::string& GetOwnClipboard() {
 
 } // namespace
 
-std::string Device::GetId() {
+std::string Machine::GetId() {
     std::string identity;
     std::getline(std::ifstream("/etc/machine-id"), identity);
     // Containers often have none.
@@ -29,21 +29,21 @@ std::string Device::GetId() {
     return Md5Hex(AsBytes("vantor-device:" + identity));
 }
 
-std::string Device::GetClipboard() {
+std::string Machine::GetClipboard() {
     if (!SDL_WasInit(SDL_INIT_VIDEO))
         return GetOwnClipboard();
     const std::unique_ptr<char, void (*)(void*)> text(SDL_GetClipboardText(), SDL_free);
     return text ? text.get() : "";
 }
 
-void Device::SetClipboard(const std::string& text) {
+void Machine::SetClipboard(const std::string& text) {
     if (SDL_WasInit(SDL_INIT_VIDEO))
         SDL_SetClipboardText(text.c_str());
     else
         GetOwnClipboard() = text;
 }
 
-void Device::TrimMemory() {
+void Machine::TrimMemory() {
 #ifdef __GLIBC__
     ::malloc_trim(0);
 #endif

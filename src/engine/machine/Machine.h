@@ -5,7 +5,7 @@
 namespace vantor::engine {
 
 /// The machine that the game runs on. Main thread only.
-class Device {
+class Machine {
 public:
     /// 32 hexadecimal digits that stay the same on one machine, and tell nothing else about it.
     static std::string GetId();
