@@ -140,15 +140,18 @@ TEST_F(WholeUpdateTest, WhatKeepsFailingIsMadeUpForAtALaterStart) {
     EXPECT_THAT(Server.TakeRequests(), ElementsAre("audit", "filelistx2_2.db"));
 }
 
-struct WriteFaultTest : WholeUpdateTest, testing::WithParamInterface<const char*> {};
+/// An update makes over a hundred changes to files, which are dealt out to this many cases of each kind of fault.
+constexpr int kShares = 4;
+
+struct WriteFaultTest : WholeUpdateTest, testing::WithParamInterface<std::tuple<const char*, int>> {};
 
 TEST_P(WriteFaultTest, AtEachChangeOfAFileInTurnTheNextStartEndsUpToDate) {
-    int change = 1;
-    for (; !HasFailure(); ++change) {
+    auto [kind, change] = GetParam();
+    for (; !HasFailure(); change += kShares) {
         SCOPED_TRACE(change);
         std::filesystem::remove_all(Save.GetPath());
         std::filesystem::create_directory(Save.GetPath());
-        if (!Contains(PlayWithWriteFault(GetParam(), change), "(write fault)"))
+        if (!Contains(PlayWithWriteFault(kind, change), "(write fault)"))
             break;
         ExpectRowsToNameWholeFiles();
         EXPECT_THAT(PlayWithWriteFault("once", 0), HasSubstr(kUpToDate));
@@ -156,8 +159,8 @@ TEST_P(WriteFaultTest, AtEachChangeOfAFileInTurnTheNextStartEndsUpToDate) {
     EXPECT_GT(change, 20) << "the faults did not reach the client";
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, WriteFaultTest, testing::Values("once", "full", "kill"),
-                         [](const auto& kind) { return kind.param; });
+INSTANTIATE_TEST_SUITE_P(Kinds, WriteFaultTest, testing::Combine(testing::Values("once", "full", "kill"), testing::Range(1, kShares + 1)),
+ [](const auto& each) { return fmt::format("{}{}", std::get<0>(each.param), std::get<1>(each.param)); });
 
 } // namespace
 } // namespace vantor
