@@ -159,8 +159,11 @@ TEST_P(WriteFaultTest, AtEachChangeOfAFileInTurnTheNextStartEndsUpToDate) {
     EXPECT_GT(change, 20) << "the faults did not reach the client";
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, WriteFaultTest, testing::Combine(testing::Values("once", "full", "kill"), testing::Range(1, kShares + 1)),
- [](const auto& each) { return fmt::format("{}{}", std::get<0>(each.param), std::get<1>(each.param)); });
+INSTANTIATE_TEST_SUITE_P(Kinds, WriteFaultTest,
+                         testing::Combine(testing::Values("once", "full", "kill"), testing::Range(1, kShares + 1)),
+                         [](const auto& each) {
+                             return fmt::format("{}{}", std::get<0>(each.param), std::get<1>(each.param));
+                         });
 
 } // namespace
 } // namespace vantor

@@ -4,6 +4,7 @@
 #include "binding/Exports.h"
 #include "engine/assets/TextAsset.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/canvas/text/Font.h"
 #include "engine/navigation/NavMeshData.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
@@ -68,6 +69,9 @@ void ExportAssetManager(binding::Exports& lua) {
         .Method<&OnFiles<&Files::GetText_StreamingAsset, Path>>("GetText_StreamingAsset")
         .Method<&AssetManager::GetAssetObj>("GetAssetObj")
         .Method<&AssetManager::GetAssetObjWithType<engine::AudioClip>>("GetAudioClipAsset")
+        .Method<&AssetManager::GetAssetObjWithType<engine::Font>>("GetFont")
+        .Method<&AssetManager::GetAssetObjWithType<engine::Font>>(
+            "GetMeshTextFontAsset") // Both kinds of text share fonts.
         .Method<&AssetManager::GetAssetObjWithType<engine::Material>>("GetMaterial")
         .Method<&AssetManager::GetAssetObjWithType<engine::Mesh>>("GetMesh")
         .Method<&AssetManager::GetAssetObjWithType<engine::Texture2D>>("GetTexture2D")

@@ -10,7 +10,10 @@ test("a script loads, looks up and releases an asset", function()
     local note = assets:GetTextAsset("notes.ab", "hello")
     expect_eq({note.name, note.text, #note.bytes}, {"hello", "hi", 2})
     expect_eq(assets:GetAssetObj("notes.ab", "hello"), note)
-    expect_eq(assets:GetSceneObject("notes.ab", "hello"), nil)
+    for kind in ([[AudioClipAsset CGDirector Font MapDesc Material Mesh MeshTextFontAsset ModelTemplateDesc NavMeshData
+                   ParticleTemplateDesc SceneObject ShaderDesc Texture2D UIAtlasDesc UITemplateDesc]]):gmatch("%w+") do
+        expect_eq(assets["Get" .. kind](assets, "notes.ab", "hello"), nil, kind)
+    end
 
     assets:UnLoad(id)
     step_until(function() return assets:GetTaskNum() == 0 end)
