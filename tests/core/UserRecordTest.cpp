@@ -51,6 +51,26 @@ TEST_F(UserRecordTest, AValueOutlivesAKillRightAfterItsSetter) {
     EXPECT_EQ(Reopen().GetInt("gold"), 99);
 }
 
+TEST_F(UserRecordTest, WhatCouldNotBeWrittenIsWrittenLater) {
+    UserRecord& record = Reopen();
+    SqliteTool disk;
+    disk.OpenDB("URI=file:" + Save / "user2.qdb");
+    const auto setWhileFull = [&](const char* key, int value) {
+        disk.ExecuteCmd("CREATE TRIGGER refuse BEFORE INSERT ON ClientInfo BEGIN SELECT RAISE(ABORT, 'full'); END");
+        record.SetInt(key, value);
+        disk.ExecuteCmd("DROP TRIGGER refuse");
+    };
+    setWhileFull("gold", 1);
+    setWhileFull("level", 2);
+    record.SetInt("gold", 3);
+    EXPECT_TRUE(disk.ExecuteQuery("SELECT 1 FROM ClientInfo WHERE ClientKey = 'level'")->Read());
+    setWhileFull("last", 4);
+
+    UserRecord& restarted = Reopen();
+    EXPECT_EQ(restarted.GetInt("gold"), 3);
+    EXPECT_EQ(restarted.GetInt("last"), 4);
+}
+
 TEST_F(UserRecordTest, ADamagedFileIsReportedAndLeftAsItIs) {
     const std::string damaged(2000, 'x');
     Save.Write("user2.qdb", damaged);

@@ -20,6 +20,8 @@ void UserRecord::InitDB() {
 }
 
 void UserRecord::CloseDB() {
+    if (mSqlTool)
+        SaveAgain();
     mSqlTool.reset();
 }
 
@@ -42,11 +44,27 @@ void UserRecord::SetRecord(std::string_view key, std::string_view value) {
     mRecordMap[std::string(key)] = value;
     if (!mSqlTool)
         return;
+    if (Save(key, value)) {
+        mUnsaved.erase(std::string(key));
+        SaveAgain();
+    } else {
+        mUnsaved[std::string(key)] = value;
+    }
+}
+
+bool UserRecord::Save(std::string_view key, std::string_view value) {
     try {
-        mSqlTool->ExecuteCmd("REPLACE INTO ClientInfo(ClientKey, ClientValue) VALUES(?, ?)", {key, value});
+        return mSqlTool->ExecuteCmd("REPLACE INTO ClientInfo(ClientKey, ClientValue) VALUES(?, ?)", {key, value});
     } catch (const Error& failure) {
         Log::Error("UserRecord: cannot save '{}': {}", key, failure.what());
+        return false;
     }
+}
+
+// Stops at the first failure, since each may mean a long wait for a locked file.
+void UserRecord::SaveAgain() {
+    while (!mUnsaved.empty() && Save(mUnsaved.begin()->first, mUnsaved.begin()->second))
+        mUnsaved.erase(mUnsaved.begin());
 }
 
 std::string UserRecord::GetString(std::string_view key, std::string_view fallback) {
