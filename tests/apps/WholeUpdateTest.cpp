@@ -140,6 +140,20 @@ TEST_F(WholeUpdateTest, WhatKeepsFailingIsMadeUpForAtALaterStart) {
     EXPECT_THAT(Server.TakeRequests(), ElementsAre("audit", "filelistx2_2.db"));
 }
 
+TEST_F(WholeUpdateTest, AWithdrawnReleaseIsReplacedByTheOneBeforeIt) {
+    const auto release = [this](int version) {
+        const test::TempFolder source;
+        source.Write("main.ab/main.lua", MainScript(version));
+        pack::PackRelease(pack::Content::Read({source.GetPath()}), version, Server.Folder.GetPath());
+    };
+    release(1);
+    Play();
+    release(2);
+    EXPECT_THAT(Play(), HasSubstr("playing 2"));
+    release(1);
+    EXPECT_THAT(Play(), HasSubstr("playing 1"));
+}
+
 /// An update makes over a hundred changes to files, which are dealt out to this many cases of each kind of fault.
 constexpr int kShares = 4;
 
@@ -155,6 +169,7 @@ TEST_P(WriteFaultTest, AtEachChangeOfAFileInTurnTheNextStartEndsUpToDate) {
             break;
         ExpectRowsToNameWholeFiles();
         EXPECT_THAT(PlayWithWriteFault("once", 0), HasSubstr(kUpToDate));
+        EXPECT_THAT(ListFiles(Save.GetPath(), Depth::TopOnly), testing::Each(testing::Not(testing::EndsWith(".tmp"))));
     }
     EXPECT_GT(change, 20) << "the faults did not reach the client";
 }

@@ -6,6 +6,7 @@
 #include "core/config/GameConfig.h"
 #include "core/config/UserRecord.h"
 #include "resources/update/ResDownloadMgr.h"
+#include "resources/update/UpdateNote.h"
 
 namespace vantor {
 
@@ -37,7 +38,7 @@ void CheckResState::Compare(std::optional<int> serverVersion) {
     }
     const int stored = UserRecord::Instance().GetInt(kResVersionKey);
     Log::Info("CheckVersion : {} {}", stored, *serverVersion);
-    GoTo(stored == *serverVersion ? GameStateID::Loading : GameStateID::GetFileList);
+    GoTo(stored == *serverVersion && !kBetweenVersions.IsSet() ? GameStateID::Loading : GameStateID::GetFileList);
 }
 
 } // namespace vantor

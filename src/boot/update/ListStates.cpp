@@ -3,8 +3,8 @@
 #include "boot/states/BootScreen.h"
 #include "core/config/GameConfig.h"
 #include "core/config/UserRecord.h"
-#include "resources/lists/ScriptList.h"
 #include "resources/update/ResDownloadMgr.h"
+#include "resources/update/UpdateNote.h"
 
 namespace vantor {
 
@@ -32,12 +32,16 @@ void CompareFileListState::StateUpdate() {
 
     // Files are counted, not their bytes: a listed size may be wrong, and a file may be empty.
     const bool isComplete = !update.NeedDownloadAtPriority(0);
+    if (!isComplete && !kBetweenVersions.Set())
+        return GoTo(GameStateID::Loading);
     if (!isComplete && update.NeedDownloadAtPriority(GameConfig::GetClientConfigInt("DownloadPriority")))
-        return GoTo(ScriptList::MarkAdoptionPending() ? GameStateID::UpdateRes : GameStateID::Loading);
-    if (ScriptList::IsAdoptionPending())
+        return GoTo(kAdoptionPending.Set() ? GameStateID::UpdateRes : GameStateID::Loading);
+    if (kAdoptionPending.IsSet())
         return GoTo(GameStateID::GetScriptList);
-    if (isComplete)
+    if (isComplete) {
         UserRecord::Instance().SetInt(kResVersionKey, GameConfig::GetVersion());
+        kBetweenVersions.Clear();
+    }
     GoTo(GameStateID::Loading);
 }
 

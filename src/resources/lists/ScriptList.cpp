@@ -7,26 +7,7 @@
 #include "core/io/ZipUtility.h"
 #include "engine/world/Application.h"
 
-#include <cstdio>
-
 namespace vantor {
-namespace {
-
-std::string PendingNotePath() {
-    return ScriptList::GetSavePath() + ".pending";
-}
-
-bool TryWrite(const std::string& path, ByteView content) {
-    try {
-        WriteFile(path, content);
-        return true;
-    } catch (const Error& failure) {
-        Log::Error("{}", failure.what());
-        return false;
-    }
-}
-
-} // namespace
 
 std::string ScriptList::GetPackagedName() {
     return std::string(kName).append(kExt);
@@ -48,20 +29,12 @@ std::optional<std::vector<std::string>> ScriptList::Parse(ByteView compressed) {
     return std::vector<std::string>(lines.begin(), lines.end());
 }
 
-bool ScriptList::Save(ByteView compressed) {
-    return TryWrite(GetSavePath(), compressed);
-}
-
-bool ScriptList::MarkAdoptionPending() {
-    return IsAdoptionPending() || TryWrite(PendingNotePath(), {});
-}
-
-bool ScriptList::IsAdoptionPending() {
-    return FileExists(PendingNotePath());
-}
-
-void ScriptList::ClearAdoptionPending() {
-    std::remove(PendingNotePath().c_str());
+bool ScriptList::Save(ByteView compressed) try {
+    WriteFile(GetSavePath(), compressed);
+    return true;
+} catch (const Error& failure) {
+    Log::Error("{}", failure.what());
+    return false;
 }
 
 } // namespace vantor

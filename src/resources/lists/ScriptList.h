@@ -25,12 +25,6 @@ public:
 
     /// Makes it the current list. False after a log line; the former one then stays.
     static bool Save(ByteView compressed);
-
-    /// A note on disk, from before an update's first download until its list is adopted. The files alone would not
-    /// tell a later start that the update was cut short. Marking gives false after a log line.
-    static bool MarkAdoptionPending();
-    static bool IsAdoptionPending();
-    static void ClearAdoptionPending();
 };
 
 } // namespace vantor

@@ -11,6 +11,7 @@
 #include "resources/assets/AssetPathCache.h"
 #include "resources/lists/FileList.h"
 #include "resources/lists/ScriptList.h"
+#include "resources/update/UpdateNote.h"
 
 #include <algorithm>
 
@@ -104,7 +105,7 @@ void ResDownloadMgr::StartCheckScriptList() {
         if (!copies.GetFileCrc(name))
             return Log::Warning("The script list is not adopted: {} is missing", name);
     if (ScriptList::Save(mScriptListData))
-        ScriptList::ClearAdoptionPending();
+        kAdoptionPending.Clear();
 }
 
 void ResDownloadMgr::StartCompareFileList() {

@@ -9,6 +9,7 @@
 #include "resources/update/ResDownloadHandler.h"
 
 #include <algorithm>
+#include <filesystem>
 
 namespace vantor {
 namespace {
@@ -35,11 +36,11 @@ private:
 };
 
 /// A file list comes from outside. It must reach neither beyond the writable folder, nor the player's record and the
-/// update's own bookkeeping inside it.
+/// update's own bookkeeping at its top: even a folder under the name of a database's journal would stop every write.
 bool IsDownloadPath(std::string_view filePath) {
-    const std::string_view name = filePath.substr(filePath.rfind('/') + 1);
-    const auto isOwnFile = [&](std::string_view own) { return EqualsIgnoreCase(name.substr(0, own.size()), own); };
-    return IsContainedPath(filePath) && !name.empty() && !isOwnFile("user2.qdb") &&
+    const std::string path = std::filesystem::path(filePath).lexically_normal();
+    const auto isOwnFile = [&](std::string_view own) { return EqualsIgnoreCase(path.substr(0, own.size()), own); };
+    return IsContainedPath(filePath) && !path.ends_with('/') && !isOwnFile("user2.qdb") &&
            !isOwnFile(AssetPathCache::kDbName) && !isOwnFile("_list.db") && !isOwnFile(ResSaveThread::kSpoolPrefix);
 }
 

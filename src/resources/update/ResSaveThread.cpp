@@ -1,17 +1,22 @@
 #include "resources/update/ResSaveThread.h"
 
+#include "base/Files.h"
 #include "base/Log.h"
 #include "base/PendingFile.h"
 #include "resources/assets/AssetConfig.h"
 #include "resources/assets/AssetPathCache.h"
+
+#include <unistd.h>
 
 #include <cstdio>
 
 namespace vantor {
 namespace {
 
+/// Names the process too, or a second client on the same folder could get its half-written file published by this one.
 std::string SpoolPathOf(int worker) {
-    return fmt::format("{}{}{}.tmp", AssetConfig::GetPersistentDataPath(), ResSaveThread::kSpoolPrefix, worker);
+    return fmt::format("{}{}{}-{}.tmp", AssetConfig::GetPersistentDataPath(), ResSaveThread::kSpoolPrefix, ::getpid(),
+                       worker);
 }
 
 } // namespace
@@ -52,10 +57,13 @@ private:
 };
 
 ResSaveThread::ResSaveThread(int workerCount) {
-    for (int worker = 0; worker < workerCount; ++worker) {
+    for (int worker = 0; worker < workerCount; ++worker)
         mSpools.push_back(std::make_unique<Spool>());
-        std::remove(SpoolPathOf(worker).c_str());
-    }
+
+    const std::string folder = AssetConfig::GetPersistentDataPath();
+    for (const std::string& name : ListFiles(folder, Depth::TopOnly))
+        if (name.starts_with(kSpoolPrefix) && name.ends_with(".tmp"))
+            std::remove((folder + name).c_str());
 }
 
 ResSaveThread::~ResSaveThread() = default;

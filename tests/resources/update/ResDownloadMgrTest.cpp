@@ -81,14 +81,14 @@ TEST_F(ResDownloadMgrTest, WhatAFailedAttemptHasSpooledIsNoPartOfTheFile) {
 }
 
 TEST_F(ResDownloadMgrTest, AListCannotReachOutsideTheFolderNorThePlayersRecord) {
-    const std::string paths[] = {"../out", App / "out",   "a/../../out",       "a\\..\\..\\out",
-                                 "",       "./user2.qdb", "game2.qdb-journal", "_list.db"};
+    const std::string paths[] = {"../out",      App / "out",         "a/../../out", "a\\..\\..\\out",        "",
+                                 "./user2.qdb", "game2.qdb-journal", "_list.db",    ".//user2.qdb-journal/x"};
     std::string list;
     for (const std::string& path : paths)
         list += fmt::format("b{}|{}|0|{}|0\n", list.size(), path, ResCrc32({}));
-    ASSERT_TRUE(Compare(list));
+    ASSERT_TRUE(Compare(list + Server.Offer("ui/_download_button.ab", "harmless")));
     Download();
-    EXPECT_THAT(Server.TakeRequests(), IsEmpty());
+    EXPECT_THAT(Server.TakeRequests(), ElementsAre("_download_button.ab"));
     EXPECT_EQ(Update.GetDownLoadList().size(), std::size(paths));
 }
 
