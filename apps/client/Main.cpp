@@ -8,6 +8,7 @@
 #include "engine/world/Scenes.h"
 
 #include <CLI/CLI.hpp>
+#include <unistd.h>
 
 #include <csignal>
 #include <filesystem>
@@ -62,6 +63,9 @@ void Complete(Arguments& arguments) {
     std::error_code failure;
     if (std::filesystem::create_directories(arguments.engine.savePath, failure); failure)
         throw Error("--save: cannot make {}: {}", arguments.engine.savePath, failure.message());
+    // The game would run all the same, and keep nothing of what the player does.
+    if (::access(arguments.engine.savePath.c_str(), W_OK | X_OK) != 0)
+        throw Error("--save: cannot write to {}", arguments.engine.savePath);
 }
 
 void Play(const Arguments& arguments) {

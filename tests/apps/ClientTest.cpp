@@ -1,0 +1,258 @@
+// vantor-client as its users see it: the command line, the ways to end it, and the order of its whole life.
+
+#include "base/Files.h"
+#include "base/Text.h"
+#include "core/config/UserRecord.h"
+#include "pack/Packer.h"
+#include "support/LoopbackPeer.h"
+#include "support/Program.h"
+#include "support/TestEngine.h"
+#include "support/TestServer.h"
+
+#include <gmock/gmock.h>
+
+#include <csignal>
+
+namespace vantor {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using Words = std::vector<std::string>;
+
+struct ClientTest : testing::Test, test::TestEngine {
+    void Install(std::string_view mainScript, StringMap config) const {
+        const test::TempFolder source;
+        source.Write("main.ab/main.lua", mainScript);
+        pack::Content content = pack::Content::Read({source.GetPath()});
+        content.config = std::move(config);
+        pack::PackApplication(content, App.GetPath());
+    }
+
+    /// A game that needs no server.
+    void InstallAlone(std::string_view mainScript) const {
+        App.Write("scripts/main.lua", mainScript);
+        Install(mainScript, {{"GameMode", "dev"},
+                             {"Channel360", "true"},
+                             {"ResRawMode", "true"},
+                             {"ScriptRawMode", "true"},
+                             {"ScriptRawPath", "scripts"}});
+    }
+
+    test::Program Start(Words arguments = {}) const {
+        arguments.insert(arguments.begin(), {"--app", App.GetPath(), "--save", Save.GetPath(), "--display", "none"});
+        return test::Program("vantor-client", std::move(arguments));
+    }
+
+    static void ExpectRefusal(test::Program&& client, const std::string& naming) {
+        EXPECT_GT(client.Wait(), 0) << naming;
+        const std::string output = client.GetOutput();
+        EXPECT_THAT(SplitLines(output), ElementsAre(HasSubstr(naming)));
+    }
+
+    static std::string ReadRecord(std::string_view key) {
+        UserRecord record;
+        record.InitDB();
+        return record.GetString(key);
+    }
+};
+
+TEST_F(ClientTest, ABadArgumentGetsOneLineThatNamesIt) {
+    InstallAlone("Engine.Application.Quit() return {}");
+    const std::pair<const char*, Words> badValues[] = {
+        {"--size", {"640", "0x10", "10x10x10", "axb", "99999x10"}},
+        {"--step", {"0", "-1", "nan", "inf", "soon"}},
+        {"--frames", {"-1", "1.5", "99999999999"}},
+        {"--unknown", {"1"}},
+    };
+    for (const auto& [option, values] : badValues)
+        for (const std::string& value : values)
+            ExpectRefusal(Start({option, value}), option);
+    ExpectRefusal(Start({"--frames"}), "--frames");
+    ExpectRefusal(Start({"--scene", "nowhere"}), "nowhere");
+
+    const std::string &app = App.GetPath(), &save = Save.GetPath();
+    const std::pair<const char*, Words> badLines[] = {
+        {"--app", {"--save", save}},
+        {"--app", {"--app", App / "missing", "--save", save}},
+        {"--save", {"--app", app}},
+        {"--save", {"--app", app, "--save", App / "scripts/main.lua"}},
+        {"--display", {"--app", app, "--save", save, "--display", "wall"}},
+    };
+    for (const auto& [option, arguments] : badLines)
+        ExpectRefusal(test::Program("vantor-client", arguments), option);
+    EXPECT_THAT(ListFiles(save, Depth::All), testing::IsEmpty());
+}
+
+TEST_F(ClientTest, AnUnusableConfigurationIsNamedAndNothingIsWritten) {
+    ExpectRefusal(Start(), "config.game");
+
+    InstallAlone("Engine.Application.Quit() return {}");
+    const std::string whole = App.Read("packaged/config.game");
+    for (const std::string& damaged : Words{"", whole.substr(1), whole.substr(8), R"({"GameMode":"dev"})"}) {
+        App.Write("packaged/config.game", damaged);
+        ExpectRefusal(Start(), "config.game");
+    }
+    App.Write("packaged/info.game", R"({"decode": "0"})");
+    App.Write("packaged/config.game", R"({"GameMode": )");
+    ExpectRefusal(Start(), "config.game");
+    EXPECT_THAT(ListFiles(Save.GetPath(), Depth::All), testing::IsEmpty());
+}
+
+TEST_F(ClientTest, FramesAndStepSetTheClock) {
+    InstallAlone(R"(return {OnQuit = function()
+        print(("%d frames, %.0f s"):format(Engine.Time.frameCount, Engine.Time.time))
+    end})");
+    // How many frames the boot takes depends on its loading thread, and only loaded scripts can tell anything.
+    for (int frames = 4; frames < 100'000'000; frames *= 8) {
+        test::Program client = Start({"--frames", std::to_string(frames), "--step", "0.25"});
+        ASSERT_EQ(client.Wait(), 0) << client.GetOutput();
+        if (const std::string output = client.GetOutput(); !output.empty()) {
+            EXPECT_EQ(output, fmt::format("{} frames, {} s\n", frames, frames / 4));
+            return;
+        }
+    }
+    FAIL() << "the scripts were never told of the quit";
+}
+
+TEST_F(ClientTest, ASignalEndsTheFrameAndLetsTheScriptsSave) {
+    // The frame stays open until the signal has been sent.
+    InstallAlone(R"(
+        local record, folder = VantorClient.UserRecord.GetInstance(), VantorClient.AssetConfig.PersistentDataPath
+        local steps = record:GetString("steps", "")
+        VantorClient.HostLuaDelegate.initstance:setLuaToHostLateCallBack(function()
+            if steps:sub(-1) == "U" then steps = steps .. "L" end
+        end)
+        return {
+            Update = function()
+                print("in a frame")
+                repeat until os.remove(folder .. "sent")
+                steps = steps .. "U"
+            end,
+            OnQuit = function() record:SetString("steps", steps .. "Q") end,
+        })");
+    for (const int signal : {SIGINT, SIGTERM}) {
+        test::Program client = Start();
+        client.AwaitOutput("in a frame");
+        client.Signal(signal);
+        Save.Write("sent", "");
+        EXPECT_EQ(client.Wait(), 0) << client.GetOutput();
+    }
+    EXPECT_EQ(ReadRecord("steps"), "ULQULQ");
+}
+
+/// Tells of its start, of the one frame in which everything happens at once, and of its end.
+constexpr const char* kTellingMain = R"(
+    local V = VantorClient
+    local net, voice, record = V.NetManager.GetInstance(), V.VoiceManager.GetInstance(), V.UserRecord.GetInstance()
+    local host, link, isConnected, busyFrame, last = V.HostLuaDelegate.initstance
+
+    local function tell(what) print("script: " .. what) end
+    local function in_frame(what)
+        return function()
+            if Engine.Time.frameCount == busyFrame and what ~= last then tell(what) end
+            last = what
+        end
+    end
+    tell("main")
+
+    local main = {OnSDKEvent = in_frame("OnSDKEvent"), LateUpdate = in_frame("LateUpdate")}
+    local preloaded = 0
+    function main.Init() tell("Init, network " .. (pcall(net.Update, net) and "on" or "off")) end
+    function main.Preload() tell("Preload") return 2 end
+    function main.UpdatePreload() tell("UpdatePreload") preloaded = preloaded + 1 return preloaded end
+
+    function main.Start()
+        tell("Start, collector " .. (collectgarbage("isrunning") and "on" or "off"))
+        net:RegisterLuaHandler(function() isConnected = true end, nil, nil, nil)
+        link = net:Connect("127.0.0.1", V.GameConfig.GetClientConfigInt("GamePort", 0))
+        voice:Start()
+        voice:InitEngine("id", "key", 0)
+        voice:SetDownloadRecordFileCompleteCallback(in_frame("voice"))
+        voice:StartRecord(1)
+    end
+
+    function main.Update()
+        in_frame("Update")()
+        net:Update()
+        if busyFrame then Engine.Application.Quit() end
+    end
+
+    host:setLuaToHostFixedCallBack(in_frame("fixed"))
+    host:setLuaToHostTickCallBack(in_frame("tick"))
+    host:setLuaToHostLateCallBack(function()
+        in_frame("late")()
+        if isConnected and not busyFrame then
+            busyFrame = Engine.Time.frameCount + 1
+            V.SdkHelper.GetInstance():CallSDKLogout()
+            voice:DownloadFile("0")
+        end
+    end)
+
+    function main.OnQuit()
+        tell("OnQuit, collector " .. (collectgarbage("isrunning") and "on" or "off"))
+        net:SendLuaProtobuf(link, 1, "save me")
+        net:SendLuaProtobuf(link, 2, "goodbye")
+        record:SetString("quit", "kept")
+    end
+
+    return setmetatable(main, {__gc = function()
+        tell("finaliser")
+        record:SetString("finaliser", "kept")
+    end})
+)";
+
+/// The states, funnel reports, Java-side messages and tellings of the script, in the order they were written.
+Words ReadStory(std::string_view output) {
+    constexpr std::pair<std::string_view, std::string_view> kFrames[] = {
+        {"VantorClient ", "State Enter!"}, {"发送打点 : ", " ,"}, {"OnNativeMessage : ", "\n"}, {"script: ", "\n"}};
+    Words story;
+    for (const std::string_view line : SplitLines(output))
+        for (const auto& [before, after] : kFrames)
+            if (const std::size_t at = line.find(before); at != line.npos) {
+                const std::string_view rest = line.substr(at + before.size());
+                story.emplace_back(rest.substr(0, rest.find(after)));
+            }
+    return story;
+}
+
+TEST_F(ClientTest, StartsRunsItsFramesAndStopsInOrder) {
+    test::TestServer updates;
+    test::LoopbackPeer game;
+    Install("return {}", {{"LogEnable", "true"},
+                          {"Splash", "1"},
+                          {"UpdateResEnable", "true"},
+                          {"ServerUrl", updates.GetUrl()},
+                          {"SecretKey", test::TestServer::kSecret},
+                          {"GamePort", std::to_string(game.GetPort())}});
+    const test::TempFolder release;
+    release.Write("main.ab/main.lua", kTellingMain);
+    pack::PackRelease(pack::Content::Read({release.GetPath()}), 2, updates.Folder.GetPath());
+
+    test::Program client = Start({"--step", "0.05"});
+    ASSERT_EQ(client.Wait(), 0) << client.GetOutput();
+    // The numbers are funnel points.
+    ASSERT_EQ(ReadStory(client.GetOutput()),
+              (Words{"1", "Splash", "Initial", "FirstEnter", "GetServerInfo", "2", "CheckRes", "GetFileList",
+                     "CompareFileList", "UpdateRes", "3", "GetScriptList", "CheckScriptList", "Loading",
+                     // The scripts
+                     "main", "Init, network off", "4", "Preload", "UpdatePreload", "UpdatePreload", "5", "Playing",
+                     "Start, collector on",
+                     // One frame, which a quit does not cut short
+                     "LogoutSuccess", "fixed", "OnSDKEvent", "Update", "voice", "tick", "late",
+                     // The end
+                     "OnQuit, collector off", "finaliser"}))
+        << client.GetOutput();
+
+    // The link, the record and the recording were all closed after the scripts' last word.
+    game.Accept();
+    EXPECT_EQ(game.Read(), (test::LoopbackPeer::Message{1, "save me"}));
+    EXPECT_EQ(game.Read(), (test::LoopbackPeer::Message{2, "goodbye"}));
+    EXPECT_FALSE(game.Read());
+    EXPECT_EQ(ReadRecord("quit"), "kept");
+    EXPECT_EQ(ReadRecord("finaliser"), "kept");
+    EXPECT_TRUE(FileExists(Save / "record_file/recording1.dat"));
+}
+
+} // namespace
+} // namespace vantor
