@@ -8,7 +8,7 @@
 #include "rendering/reflection/ReflectionFx.h"
 #include "scene/components/EffectController.h"
 #include "scene/components/ModelExtend.h"
-#include "ui/layout/RendererClipper.h"
+#include "ui/layout/UIEffectController.h"
 
 namespace vantor {
 

@@ -9,7 +9,7 @@
 #include "engine/canvas/layout/LinearLayoutGroup.h"
 #include "facade/Forwarding.h"
 #include "ui/layout/ChildFillRect.h"
-#include "ui/layout/RendererClipper.h"
+#include "ui/layout/UIRectMaskController.h"
 #include "ui/layout/UIScenePoser.h"
 
 namespace vantor {

@@ -1,6 +1,6 @@
 #include "ui/layout/RendererClipper.h"
 
-#include "engine/canvas/graphics/Mask.h"
+#include "engine/canvas/Widget.h"
 #include "engine/world/SceneObject.h"
 
 namespace vantor {
@@ -34,25 +34,6 @@ void RendererClipper::ChangeMaterialMask() {
 void RendererClipper::FindRenderers() {
     if (!std::exchange(mHasRenderers, true))
         mRenderers = GetSceneObject().GetComponentsInChildren<Renderer>(Search::All);
-}
-
-const Widget* UIEffectController::FindMask() const {
-    return GetSceneObject().GetComponentInParent<Mask>(Search::All);
-}
-
-void UIEffectController::Write(PropertyBlock& properties, const Vec4& rect) const {
-    static const int ids[] = {PropertyId("_MinX"), PropertyId("_MinY"), PropertyId("_MaxX"), PropertyId("_MaxY")};
-    for (int i = 0; i < 4; ++i)
-        properties.SetFloat(ids[i], rect[i]);
-}
-
-const Widget* UIRectMaskController::FindMask() const {
-    return GetSceneObject().GetComponentInParent<RectMask>(Search::All);
-}
-
-void UIRectMaskController::Write(PropertyBlock& properties, const Vec4& rect) const {
-    static const int id = PropertyId("_ClipRect");
-    properties.SetVector(id, rect);
 }
 
 } // namespace vantor

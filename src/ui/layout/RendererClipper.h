@@ -33,19 +33,4 @@ private:
     std::optional<Vec4> mClipRect;
 };
 
-/// Clips to the nearest stencil mask, through "_MinX", "_MinY", "_MaxX" and "_MaxY"; also whenever it is re-parented.
-class UIEffectController : public RendererClipper {
-private:
-    void OnParentChanged() override { ChangeMaterialMask(); }
-    const engine::Widget* FindMask() const override;
-    void Write(engine::PropertyBlock& properties, const Vec4& rect) const override;
-};
-
-/// Clips to the nearest rectangular mask, through "_ClipRect".
-class UIRectMaskController : public RendererClipper {
-private:
-    const engine::Widget* FindMask() const override;
-    void Write(engine::PropertyBlock& properties, const Vec4& rect) const override;
-};
-
 } // namespace vantor

@@ -1,4 +1,5 @@
-#include "ui/layout/RendererClipper.h"
+#include "ui/layout/UIEffectController.h"
+#include "ui/layout/UIRectMaskController.h"
 
 #include "engine/canvas/graphics/Mask.h"
 #include "support/CanvasBuilder.h"
