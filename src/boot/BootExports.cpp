@@ -10,8 +10,15 @@
 #include "core/GameStateMachine.h"
 #include "engine/world/StoredTypes.h"
 
+#include <cfloat>
+
 namespace vantor {
 namespace {
+
+/// Takes a double, which unlike a float may be NaN: a script's 0 / 0, with nothing to load, is a full bar.
+void SetLoadingPercent(InitModule& module, double share) {
+    module.SetLoadingPercent(static_cast<float>(std::clamp<double>(share, -FLT_MAX, FLT_MAX)));
+}
 
 bool IsBoxOpen(const InitMsgBoxView& box) {
     return box.IsOpen();
@@ -43,7 +50,7 @@ void ExportBootClasses(binding::Exports& lua) {
         .Static<&InitModule::GetInstance>("GetInstance")
         .Method<&InitModule::OpenView>("OpenView")
         .Method<&InitModule::SetLoadingText>("SetLoadingText")
-        .Method<&InitModule::SetLoadingPercent>("SetLoadingPercent")
+        .Method<&SetLoadingPercent>("SetLoadingPercent")
         .Method<&InitModule::ShowMsgBox>("ShowMsgBox")
         .Method<&InitModule::CloseLoadingView>("CloseLoadingView")
         .Method<&InitModule::UnloadInitRes>("UnloadInitRes")

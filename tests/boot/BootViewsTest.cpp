@@ -44,6 +44,9 @@ TEST_F(BootViewsTest, TheBarGrowsFromItsLeftEdgeWithTheEffectAtItsTip) {
         EXPECT_EQ(effect.GetLocalScale(), Vec3(1));
     }
     EXPECT_FALSE(SceneObject::Find("bgGray"));
+
+    Run("VantorClient.InitModule.GetInstance():SetLoadingPercent(0 / 0)");
+    EXPECT_EQ(TextOf("progressLabel"), "100%");
 }
 
 TEST_F(BootViewsTest, ShowsEachStepOfLoadingTheScripts) {

@@ -124,3 +124,14 @@ test("scripts hear links and may stop", function()
     text:OnPointerClick(click)
     expect_eq(heard, {1})
 end)
+
+test("nil clears a chat text, and a sprite text without an atlas is drawn white", function()
+    local t, chat = widget(VantorClient.EmojiText)
+    for _, clear in ipairs({function() chat.text = nil end, function() t:SetText(nil) end}) do
+        chat.text = "hello"
+        clear()
+        expect_eq(chat.text, "")
+    end
+    local _, sprites = widget(VantorClient.ImageText)
+    expect_eq(sprites.mainTexture.name, "White")
+end)

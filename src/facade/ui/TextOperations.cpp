@@ -18,6 +18,13 @@ using engine::Transform;
 using std::int64_t;
 
 namespace TransformExtensions {
+namespace {
+
+void SetOrClearText(Transform& self, std::optional<std::string_view> text) {
+    SetText(self, text.value_or(""));
+}
+
+} // namespace
 
 void SetText(Transform& self, std::string_view text) {
     if (Text* label = LookUp<Text>(self))
@@ -63,7 +70,7 @@ void ExportTextOperations(binding::Exports& lua) {
     using Gradient = TextVerticalGradientColor;
 
     lua.Extend<Transform>()
-        .Method<&SetText>("SetText")
+        .Method<&SetOrClearText>("SetText")
         .Method<&GetText>("GetText")
         .Method<Forward<Transform, &Text::SetFontSize>>("SetFontSize")
         .Method<Forward<Transform, &Text::SetAlignment>>("SetTextAlignment")

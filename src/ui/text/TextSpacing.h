@@ -4,7 +4,7 @@
 
 namespace vantor {
 
-/// Adds room between the characters of its object's text, and keeps centred and right-aligned lines aligned. The
+/// Adds room between the characters of its object's text. Each line grows away from where it is aligned, and the
 /// characters of tags count too. It must come before an outline or a gradient, which renumber the quads.
 class TextSpacing final : public engine::MeshEffect {
 public:

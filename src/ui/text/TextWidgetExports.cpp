@@ -1,6 +1,8 @@
 #include "ui/text/TextWidgetExports.h"
 
+#include "engine/render/BuiltIn.h"
 #include "engine/render/Material.h"
+#include "engine/render/Texture2D.h"
 #include "engine/world/StoredTypes.h"
 #include "resources/descriptors/UIAtlasDesc.h"
 #include "script/engine/EventExports.h"
@@ -15,6 +17,19 @@
 #include "ui/text/VirticalText.h"
 
 namespace vantor {
+namespace {
+
+void SetOrClearText(EmojiText& widget, std::optional<std::string_view> text) {
+    widget.SetText(text.value_or(""));
+}
+
+/// What it is drawn with, also while it has no atlas.
+engine::Texture* GetDrawnTexture(const ImageText& widget) {
+    engine::Texture* texture = widget.GetAtlasDesc() ? widget.GetMainTexture() : widget.GetMaterial().GetMainTexture();
+    return texture ? texture : &engine::BuiltIn::GetWhiteTexture();
+}
+
+} // namespace
 
 void ExportTextWidgets(binding::Exports& lua) {
     lua.Class<EmojiText, engine::Text>("VantorClient.EmojiText")
@@ -24,6 +39,7 @@ void ExportTextWidgets(binding::Exports& lua) {
         .Method<&EmojiText::SetEmojiRes>("SetEmojiRes")
         .Field<&EmojiText::framePreSec>("framePreSec")
         .Constant("mFormat", EmojiAtlas::kFormat)
+        .Property<&EmojiText::GetText, &SetOrClearText>("text")
         .Property<&EmojiText::GetAtalsDesc, &EmojiText::SetAtalsDesc>("atalsDesc");
 
     ExportEvent<HrefClickEvent>(lua, "VantorClient.HrefClickEvent");
@@ -45,7 +61,7 @@ void ExportTextWidgets(binding::Exports& lua) {
         .Property<&ImageText::GetAtlasBundlePath, &ImageText::SetAtlasBundlePath>("atlasBundlePath")
         .Property<&ImageText::GetPreferredWidth>("preferredWidth")
         .Property<&ImageText::GetPreferredHeight>("preferredHeight")
-        .Property<&ImageText::GetMainTexture>("mainTexture");
+        .Property<&GetDrawnTexture>("mainTexture");
 
     lua.Class<ImageEtc, engine::Image>("VantorClient.ImageEtc")
         .Method<&ImageEtc::SetAlphaTex>("SetAlphaTex")

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/UIExports.h"
+#include "binding/Forward.h"
 
 namespace vantor {
 

@@ -115,3 +115,18 @@ test("toggles and sliders keep their last callback, and input fields all of them
     ui.press(Engine.Key.Return)
     expect_eq(heard(), {"done"})
 end)
+
+test("an underline is clicked through the guide's hole", function()
+    ui.clear()
+    VantorClient.GameConfig.DefaultFont = Engine.Font.system
+    local target = ui.image(100, 100, 50, 50)
+    local chat = ui.rect(0, 0, 200, 50, target).sceneObject:AddComponent(VantorClient.EmojiText)
+    chat.text, chat.alignment = "<under=#ff0000>国国国国国国国国</under>", 3
+    chat.transform:AddClickHrefEventListener(note("link"))
+    local screen = ui.image(0, 0, 1334, 750)
+    screen:AddGuideTouchMask():SetTarget(target.sceneObject)
+    screen:AddGuideClickCallBack(note("guide"))
+    ui.click(160, 125)
+    ui.click(110, 125)
+    expect_eq(heard(), {"guide", "link 1"})
+end)

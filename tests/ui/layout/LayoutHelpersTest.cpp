@@ -5,10 +5,10 @@
 #include "support/TestAtlas.h"
 #include "ui/layout/ChildFillRect.h"
 #include "ui/layout/MeshSpriteFixer.h"
-#include "ui/layout/UIEffectController.h"
-#include "ui/layout/UIRectMaskController.h"
 #include "ui/layout/SpriteAnimation.h"
+#include "ui/layout/UIEffectController.h"
 #include "ui/layout/UILayoutElement.h"
+#include "ui/layout/UIRectMaskController.h"
 
 #include <gtest/gtest.h>
 

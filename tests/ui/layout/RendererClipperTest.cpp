@@ -1,9 +1,8 @@
-#include "ui/layout/UIEffectController.h"
-#include "ui/layout/UIRectMaskController.h"
-
 #include "engine/canvas/graphics/Mask.h"
 #include "support/CanvasBuilder.h"
 #include "support/PixelTest.h"
+#include "ui/layout/UIEffectController.h"
+#include "ui/layout/UIRectMaskController.h"
 #include "ui/root/UIManager.h"
 
 namespace vantor {
