@@ -1,11 +1,10 @@
 #include "pack/NavigationRecipe.h"
 
 #include "base/Error.h"
-#include "base/ScopeExit.h"
-#include "engine/assets/BuiltinAssets.h"
 #include "engine/navigation/NavBaker.h"
-#include "engine/render/GltfDecoder.h"
-#include "engine/world/JsonFieldReader.h"
+#include "engine/render/Mesh.h"
+#include "engine/world/FieldVisitor.h"
+#include "pack/RecipeFields.h"
 
 namespace vantor::pack {
 namespace {
@@ -38,7 +37,7 @@ struct PlacedMesh {
     }
 };
 
-struct NavigationRecipe : Asset {
+struct NavigationRecipe : RecipeFields {
     NavBakeSettings settings;
     std::vector<PlacedMesh> meshes;
 
@@ -46,27 +45,19 @@ struct NavigationRecipe : Asset {
         settings.ListFields(fields);
         fields("meshes", meshes);
     }
+
+    Bytes Make() override {
+        std::vector<Vec3> triangles;
+        for (const PlacedMesh& placed : meshes)
+            placed.AppendTriangles(triangles);
+        return ToBytes(engine::BakeNavigation(triangles, settings).ToDocument());
+    }
 };
 
 } // namespace
 
 Bytes BakeNavigation(const Json& recipe, const InputReader& inputs) {
-    auto& source = Create<NavigationRecipe>();
-    std::vector<Ref<Object>> made{source};
-    const ScopeExit release([&] {
-        for (Ref<Object>& object : made)
-            DestroyNow(object);
-    });
-    JsonFieldReader::Read(source, recipe, [&](std::string_view name, const ClassInfo& type) {
-        if (name.starts_with(kBuiltinPrefix))
-            return ResolveBuiltinReference(name, type);
-        return made.emplace_back(DecodeGltf(inputs(name)).CreateMesh()).Get();
-    });
-
-    std::vector<Vec3> triangles;
-    for (const PlacedMesh& placed : source.meshes)
-        placed.AppendTriangles(triangles);
-    return ToBytes(engine::BakeNavigation(triangles, source.settings).ToDocument());
+    return RecipeFields::CarryOut<NavigationRecipe>(recipe, inputs);
 }
 
 } // namespace vantor::pack

@@ -3,6 +3,7 @@
 #include "base/Error.h"
 #include "base/Json.h"
 #include "base/Picture.h"
+#include "pack/Polyline.h"
 
 #include <charconv>
 #include <optional>
@@ -57,20 +58,35 @@ float Skyline(float x, std::uint32_t seed) {
     return height;
 }
 
+std::vector<Vec2> ReadLine(const Json& json) {
+    std::vector<Vec2> points;
+    if (const Json* line = json.Find("line"))
+        for (std::size_t i = 1; i < line->AsArray().size(); i += 2)
+            points.emplace_back(line->AsArray()[i - 1].AsNumber(), line->AsArray()[i].AsNumber());
+    return points;
+}
+
 class Layer {
 public:
     Layer(const Json& json, Vec2 pictureSize)
         : mPictureSize(pictureSize), mBox(ReadNumbers<4>(json, "box")), mHills(ReadNumbers<3>(json, "hills")),
-          mRadius(ReadNumber(json, "radius", 0)), mTurnBack(AngleAxis(-ReadNumber(json, "angle", 0), kForward)),
+          mLine(ReadLine(json)), mOutline(ReadNumber(json, "outline", 0)), mRadius(ReadNumber(json, "radius", 0)),
+          mTurnBack(AngleAxis(-ReadNumber(json, "angle", 0), kForward)),
           mBlur(std::max(ReadNumber(json, "blur", 1), 1.0f)), mColor(ReadColor(json, "color", Vec4(1))),
           mTopColor(ReadColor(json, "topColor", mColor)) {}
 
     Vec4 GetColorAt(Vec2 point) const {
         const Sample sample = mBox     ? SampleBox(point)
                               : mHills ? SampleHills(point)
-                                       : Sample{-mBlur, point.y / mPictureSize.y};
+                                       : Sample{mLine.empty() ? -mBlur : DistanceToLine(point, mLine) - mRadius,
+                                                point.y / mPictureSize.y};
         Vec4 color = Lerp(mColor, mTopColor, sample.height);
-        color.a *= glm::smoothstep(-mBlur / 2, mBlur / 2, -sample.distance);
+        const auto coverage = [&](float margin) {
+            return glm::smoothstep(-mBlur / 2, mBlur / 2, margin - sample.distance);
+        };
+        if (mOutline > 0)
+            color *= Vec4(Vec3(coverage(0)), 1);
+        color.a *= coverage(mOutline);
         return color;
     }
 
@@ -98,6 +114,8 @@ private:
     Vec2 mPictureSize;
     std::optional<Vec4> mBox;
     std::optional<Vec3> mHills;
+    std::vector<Vec2> mLine;
+    float mOutline;
     float mRadius;
     Quat mTurnBack;
     float mBlur;

@@ -17,9 +17,10 @@ namespace vantor::pack {
 ///
 ///     "box": [centre x, centre y, width, height]     with "radius" for its corners, and "angle" in degrees
 ///     "hills": [mean height, swing, seed]            everything below a ragged skyline
+///     "line": [x, y, x, y, ...]                      a stroke through the points, "radius" to either side
 ///
-/// "blur" is the width of its soft edge, and "topColor" shades it from "color" at its bottom up to that. "grain" is
-/// noise over the whole picture. Throws Error.
+/// "blur" is the width of its soft edge, and "topColor" shades it from "color" at its bottom up to that. "outline"
+/// is the width of a black rim. "grain" is noise over the whole picture. Throws Error.
 Bytes PaintPicture(const Json& recipe);
 
 } // namespace vantor::pack

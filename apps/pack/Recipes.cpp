@@ -7,6 +7,7 @@
 #include "engine/video/TestFilm.h"
 #include "pack/NavigationRecipe.h"
 #include "pack/PictureRecipe.h"
+#include "pack/SceneryRecipes.h"
 
 namespace vantor::pack {
 namespace {
@@ -40,24 +41,35 @@ Bytes MakeFilm(const Json& recipe) {
     return film.Encode();
 }
 
+template <Bytes (*make)(const Json&)>
+Bytes WithoutInputs(const Json& recipe, const InputReader&) {
+    return make(recipe);
+}
+
 struct Maker {
     std::string_view name;
-    Bytes (*make)(const Json& recipe);
+    Bytes (*make)(const Json& recipe, const InputReader& inputs);
 };
 
 constexpr Maker kMakers[] = {
-    {"film", MakeFilm},
-    {"copy", Copy},
-    {"picture", PaintPicture},
+    {"film", WithoutInputs<MakeFilm>},
+    {"copy", WithoutInputs<Copy>},
+    {"picture", WithoutInputs<PaintPicture>},
+    {"navigation", BakeNavigation},
+    {"model", TurnModel},
+    {"terrain", ShapeTerrain},
+    {"grass", SowGrass},
 };
+
+Bytes RefuseInput(std::string_view name) {
+    throw Error("a recipe that is an input cannot have the input \"{}\" itself", name);
+}
 
 Bytes Make(const Json& recipe, const InputReader& inputs) {
     const std::string& name = MemberOf(recipe, "make").AsString();
-    if (name == "navigation" && inputs)
-        return BakeNavigation(recipe, inputs);
     for (const Maker& maker : kMakers)
         if (maker.name == name)
-            return maker.make(recipe);
+            return maker.make(recipe, inputs);
     throw Error("nothing is known to make \"{}\"", name);
 }
 
@@ -69,7 +81,7 @@ Bytes CarryOutRecipe(const Json& recipe, const std::string& folder) {
         if (std::optional<Bytes> content = ReadFile(path))
             return std::move(*content);
         if (const std::optional<Bytes> inner = ReadFile(path + std::string(kRecipeEnding)))
-            return Make(Json::Parse(AsText(*inner)), nullptr);
+            return Make(Json::Parse(AsText(*inner)), RefuseInput);
         throw Error("there is no file \"{}\" beside the recipe", name);
     });
 }

@@ -21,6 +21,14 @@ TEST(PictureRecipeTest, PaintsLayersOverOneAnotherFromTheBottomLeft) {
     EXPECT_EQ(picture.At(15, 17).a, 0);
 }
 
+TEST(PictureRecipeTest, ALineIsAStrokeWithABlackOutline) {
+    const Picture picture = Paint(R"("size": [20, 20], "layers": [
+        {"line": [0, 10, 10, 10, 10, 20], "radius": 2, "outline": 2, "color": "#ff0000"}])");
+    EXPECT_EQ(picture.At(10, 18), (Color32{255, 0, 0, 255}));
+    EXPECT_EQ(picture.At(3, 12), (Color32{0, 0, 0, 255}));
+    EXPECT_EQ(picture.At(18, 10).a, 0);
+}
+
 TEST(PictureRecipeTest, RefusesBadRecipes) {
     for (const char* members : {R"("size": [0, 4])", R"("size": [4, 1e9])", R"("size": [4])",
                                 R"("size": [4, 4], "layers": [{"color": "#12345g"}])"})
