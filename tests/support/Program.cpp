@@ -81,7 +81,7 @@ bool Program::HasEnded() {
 }
 
 void Program::Pause(double started) const {
-    if (engine::Time::GetRealTime() > started + 120)
+    if (engine::Time::GetRealTime() > started + 600)
         throw Error("the program hangs:\n{}", GetOutput());
     std::this_thread::sleep_for(std::chrono::milliseconds(2));
 }

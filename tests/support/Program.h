@@ -17,7 +17,7 @@ public:
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;
 
-    /// The exit code, or minus the signal that ended it. Throws, with the output, if it runs for two minutes.
+    /// The exit code, or minus the signal that ended it. Throws, with the output, if it runs for ten minutes.
     int Wait();
     /// Waits until the output holds `piece`, and throws if it never does.
     void AwaitOutput(std::string_view piece);

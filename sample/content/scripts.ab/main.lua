@@ -1,5 +1,6 @@
 -- The MainTable: the framework calls these functions by name.
 
+local Scope = require("lib.scope")
 local account = require("lib.account")
 local assets = require("lib.assets")
 local screens = require("screens")
@@ -10,6 +11,8 @@ local scripts = VantorClient.ScriptManager.GetInstance()
 
 -- Kilobytes of the heap that the collector is given each frame; it no longer runs by itself once the game is playing.
 local GC_STEP = 16
+-- The step of the boot that loads the scripts.
+local LOADING_STATE = 10
 
 local main = {}
 
@@ -20,10 +23,19 @@ local preloads = {
     {"ui/home.ab", "home_desc"},
 }
 local preloaded = 0
+local lasting = Scope.new()
 
 local function run_tasks()
     assets.update()
     task.update()
+end
+
+-- The framework replaces the whole Lua state, but what the scripts loaded and made is theirs to let go of first.
+local function reload_scripts()
+    server.disconnect()
+    screens.close()
+    lasting:close()
+    VantorClient.GameStateMachine.GetInstance():ChangeState(LOADING_STATE)
 end
 
 function main.Init() end
@@ -31,7 +43,7 @@ function main.Init() end
 function main.Preload()
     for _, name in ipairs(preloads) do
         task.start(function()
-            assets.load(table.unpack(name))
+            lasting:load(table.unpack(name))
             preloaded = preloaded + 1
         end)
     end
@@ -59,6 +71,7 @@ function main.Update()
     run_tasks()
     screens.update(Engine.Time.deltaTime)
     scripts:RunGC(GC_STEP)
+    if Engine.Input.WasKeyPressed(Engine.Key.F5) and screens.current then reload_scripts() end
 end
 
 function main.OnSDKEvent(event, details)

@@ -13,6 +13,8 @@ local screens = {}
 
 --- The modules that the first screen offers, from the top.
 screens.menu = {
+    "lakeside",
+    "preview",
     "widgets",
     "about",
 }
@@ -50,6 +52,12 @@ local function build(name, into)
     return screen
 end
 
+--- Leaves no screen shown.
+function screens.close()
+    if scope then scope:close() end
+    scope, shown, screens.current = nil, nil, nil
+end
+
 --- Inside a task. The old screen goes only when the new one is there, and stays if that fails.
 function screens.show(name)
     if is_opening then return end
@@ -62,7 +70,7 @@ function screens.show(name)
         screens.current = previous
         error(result, 0)
     end
-    if scope then scope:close() end
+    screens.close()
     scope, shown, screens.current = opened, result, name
 end
 

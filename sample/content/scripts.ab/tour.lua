@@ -41,6 +41,12 @@ function tour.point(target)
     return {x = point.x, y = point.y}
 end
 
+--- Where the ground at a place's x and z is seen on the screen.
+function tour.ground_point(map, place)
+    local point = map.camera:WorldToScreenPoint({x = place.x, y = map:height_at(place.x, place.z), z = place.z})
+    return {x = point.x, y = point.y}
+end
+
 local function post(event, point)
     event(MOUSE, point)
     task.next_frame()

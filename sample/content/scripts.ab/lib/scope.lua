@@ -1,6 +1,7 @@
 -- Owns what a screen loads and makes, so that closing the screen leaves nothing behind.
 
 local assets = require("lib.assets")
+local task = require("lib.task")
 
 local ui = VantorClient.UIManager.GetInstance()
 
@@ -29,6 +30,24 @@ function Scope:load(bundle, name)
     local asset, request = assets.load(bundle, name)
     self:defer(function() assets.release(request) end)
     return asset or error(("cannot load %s:%s"):format(bundle, name))
+end
+
+--- Inside a task. Loads a list of {bundle, name} side by side.
+function Scope:load_all(addresses)
+    local left, failure = #addresses, nil
+    for _, address in ipairs(addresses) do
+        task.start(function()
+            local ok, result = pcall(self.load, self, table.unpack(address))
+            left, failure = left - 1, failure or not ok and result
+        end)
+    end
+    task.wait_until(function() return left == 0 end)
+    if failure then error(failure, 0) end
+end
+
+--- Inside a task. Returns the transform of a new copy of an object template.
+function Scope:spawn(bundle, name)
+    return self:own(Engine.Object.Instantiate(self:load(bundle, name))).transform
 end
 
 --- Inside a task. Builds a layout on top of the interface. The table that it returns has the layout's transform as

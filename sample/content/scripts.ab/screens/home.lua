@@ -53,6 +53,7 @@ function home.tour(tour)
     tour.screenshot("home")
     tour.click(view.sign_in)
     tour.expect("the game server answers", function() return server.state == "online" end)
+    print("tour: signed in as " .. account.uid .. ", and connected")
     tour.screenshot("signed-in")
 end
 

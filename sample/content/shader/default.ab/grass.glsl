@@ -15,6 +15,8 @@ uniform sampler2D _BakedGroundTexture;
 uniform mat4 _WorldPosToBakedMapMatrix;
 uniform float _WeatherType;
 uniform vec4 _WeatherParams, _SnowColor;
+uniform mat4 ShadowProjectionMatrix, ShadowCorrectMatrix;
+uniform sampler2D ShadowDepthTexture;
 uniform vec4 _HeightFogParam;
 
 vec3 AddFog(vec3 color, vec3 world) {
@@ -24,6 +26,14 @@ vec3 AddFog(vec3 color, vec3 world) {
     color = mix(color, uFogColor.rgb, uFogColor.a * (1.0 - exp(-_HeightFogParam.x * thinning * path)));
 #endif
     return ApplyFog(color, world);
+}
+
+// 1 in the sun. A blade is too thin to need more than one look at the shadow map.
+float Sunlight(vec3 world) {
+    vec4 p = ShadowCorrectMatrix * (ShadowProjectionMatrix * vec4(world, 1.0));
+    if (p.w <= 0.0 || any(greaterThan(abs(p.xyz - 0.5), vec3(0.5))))
+        return 1.0;
+    return step(p.z - 0.006, textureLod(ShadowDepthTexture, p.xy, 0.0).r);
 }
 
 void main() {
@@ -57,7 +67,8 @@ void main() {
     albedo = _WeatherType < 0.5 ? albedo * 0.8 : mix(albedo, _SnowColor.rgb, _WeatherParams.z);
 #endif
     // Lit like the ground below, so that a field looks like one surface.
-    vColor = AddFog(albedo * (AmbientLight(vec3(0.0, 1.0, 0.0)) + uLightColor * max(uLightDirection.y, 0.0)), world);
+    vec3 light = AmbientLight(vec3(0.0, 1.0, 0.0)) + uLightColor * max(uLightDirection.y, 0.0) * Sunlight(world);
+    vColor = AddFog(albedo * light, world);
     gl_Position = uViewProjection * vec4(world, 1.0);
 }
 

@@ -45,7 +45,7 @@ float Sunlight() {
     if (p.w <= 0.0 || any(greaterThan(abs(p.xyz / p.w - 0.5), vec3(0.5))))
         return 1.0;
     p /= p.w;
-    float spread = (1.0 - _ShadowMaskType) * 0.003;
+    float spread = (1.0 - _ShadowMaskType) * 0.0007;
     float lit = 0.0;
     for (int i = 0; i < 4; ++i) {
         vec2 corner = vec2(i % 2, i / 2) * 2.0 - 1.0;
