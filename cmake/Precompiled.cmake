@@ -29,4 +29,5 @@ foreach(kind code tests)
     <algorithm> <array> <atomic> <chrono> <cmath> <coroutine> <filesystem> <functional> <map> <memory> <mutex>
     <optional> <span> <string> <thread> <unordered_map> <variant> <vector> <fmt/core.h> <glm/gtc/quaternion.hpp>)
 endforeach()
+target_link_libraries(precompiled_tests PRIVATE GTest::gmock)
 target_precompile_headers(precompiled_tests PRIVATE <gmock/gmock.h>)
