@@ -12,7 +12,7 @@ public:
     /// For the scripts; the framework does not read it.
     ServerPlatform platform = ServerPlatform::Develop;
 
-    /// Routes a text from the Java side: an event name, perhaps followed by "#" and a flat JSON object.
+    /// Routes the Java side's news, which reads "Name" or "Name#{flat JSON}".
     static void OnNativeMessage(std::string_view text);
 
     void ListFields(engine::FieldVisitor& fields) override;

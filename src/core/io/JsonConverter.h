@@ -18,7 +18,7 @@ public:
 
     static std::string ToJsonString(const StringMap& map);
 
-    /// A string as it is, a number in decimal, a boolean as "True" or "False"; nothing for any other value.
+    /// Strings stay, numbers become decimal and booleans "True" or "False"; nothing for any other value.
     static std::optional<std::string> ScalarToText(const Json& value);
 };
 

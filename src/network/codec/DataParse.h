@@ -27,7 +27,7 @@ struct ProtoParam {
     std::optional<ProtoStruct> item;
 };
 
-/// Turns script tables into message bodies, by layouts that are parsed once and kept for good. A layout is a sequence
+/// Encodes a script's table as a message body. Each layout is parsed once and kept for good. A layout is a sequence
 /// of lines, one to a field:
 ///
 ///     "hp__i"                      C c H h I i L l: integers of 8 to 64 bits, capitals unsigned; f: float; s: text

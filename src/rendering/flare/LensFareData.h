@@ -10,7 +10,7 @@ namespace vantor {
 struct LensFareElement {
     /// Into the icon rectangles. An element whose icon does not exist is left out.
     int Index = 0;
-    /// Along the line from the sun (0) through the middle of the screen (1).
+    /// 0 puts it on the sun and 1 in the middle of the screen; other values lie on the same line.
     float distance = 0.5f;
     /// Half its height, where the screen is 2 high.
     float scale = 0.3f;

@@ -13,7 +13,7 @@ namespace vantor::Skarn {
 
 /// One brush mark on the sky.
 struct SkarnHDRElement {
-    /// From the centre of the sky towards the mark.
+    /// Which way the mark lies.
     Vec3 direct;
     Vec2 uv;
     Vec3 scale{1};

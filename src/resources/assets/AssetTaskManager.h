@@ -19,7 +19,7 @@ public:
     AssetTaskManager& operator=(const AssetTaskManager&) = delete;
 
     /// A queue-first task goes to the front. The exception: while a spare node is at hand, it goes right after the
-    /// task that is being visited, or at which the last pass ran out of time.
+    /// task that is being visited, or where the previous pass had to stop.
     void AddTask(std::unique_ptr<AssetTask> task, bool isQueueFirst);
 
     /// Visits at least one task.

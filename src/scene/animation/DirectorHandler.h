@@ -13,7 +13,7 @@ struct DirectorInfo {
     void ListFields(engine::FieldVisitor& fields);
 };
 
-/// Plays a list of timeline directors one after another, and tells the scripts when each one ends. An end is seen
+/// Runs a cut-scene made of several directors in turn, and reports the end of each to a script. An end is seen
 /// only in a director that holds there. Until the handler has started, its list counts as empty for playing.
 class DirectorHandler final : public engine::Component {
 public:

@@ -120,8 +120,10 @@ void CameraFollow::SetUpParams(float offset, float speed) {
 void CameraFollow::Swipe(float x, float y) {
     if (AllowRotation && AllowXRotation)
         mAngle.x = Clamp(mAngle.x - kSwipeGain * RotationSensitivity.x * y, MinPitchAngle, MaxPitchAngle);
-    if (AllowRotation && AllowYRotation)
-        mAngle.y += kSwipeGain * RotationSensitivity.y * x;
+    // An infinite yaw would never come back.
+    const float yaw = mAngle.y + kSwipeGain * RotationSensitivity.y * x;
+    if (AllowRotation && AllowYRotation && std::isfinite(yaw))
+        mAngle.y = yaw;
 }
 
 void CameraFollow::GetAngle(float& pitch, float& yaw) const {

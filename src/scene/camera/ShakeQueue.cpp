@@ -5,7 +5,7 @@
 namespace vantor {
 namespace {
 
-/// From 0 down to -1, up to 1 and back, as `phase` goes from 0 to 1.
+/// One cycle as `phase` goes from 0 to 1, with its trough at a quarter and its crest at three quarters.
 double TriangleWave(double phase) {
     return phase <= 0.25 ? -4 * phase : phase <= 0.75 ? 4 * (phase - 0.5) : 4 * (1 - phase);
 }

@@ -13,7 +13,7 @@ class Mesh;
 /// mesh filter and the renderer if they are missing.
 class MeshSpriteFixer : public engine::Component {
 public:
-    /// A hundred pixels make one unit at scale 1, and `anchorY` is the share of the height that lies below the origin.
+    /// At scale 1 a unit is 100 pixels. `anchorY` places the origin: 0 at the foot of the picture, 1 at its top.
     /// A sprite that is not loaded changes nothing.
     void SetSprite(std::string_view bundleName, std::string_view spName, float scale, float anchorY);
     /// It must have the atlas as its texture.
