@@ -1,3 +1,4 @@
+#include "engine/render/StaticBatch.h"
 #include "engine/world/SceneObject.h"
 #include "support/SampleGame.h"
 
@@ -14,6 +15,7 @@ struct SampleMapTest : testing::Test, test::SampleGame {
     Holdings VisitMap() {
         Show("lakeside");
         Step();
+        EXPECT_TRUE(engine::SceneObject::Find("stage")->GetComponent<engine::StaticBatch>());
         const Holdings onMap = GetHoldings();
         Show("home");
         return onMap;
@@ -39,11 +41,16 @@ TEST_F(SampleMapTest, AHundredLoadsLeaveNothingBehind) {
     ExpectHoldings(before);
 }
 
-TEST_F(SampleMapTest, ReloadingTheScriptsOnTheMapLeavesNothingBehind) {
+TEST_F(SampleMapTest, ReloadingTheScriptsInRainAndACutSceneLeavesNothingBehind) {
     const auto playAndReload = [this] {
         SignIn();
         Show("lakeside");
-        Step();
+        SampleGame::Run(R"(require("lib.task").start(function()
+            local hud = Engine.SceneObject.Find("hud").transform
+            require("tour").click(hud:Find("weather"))
+            require("tour").click(hud:Find("beacon"))
+        end))");
+        Await("Engine.SceneObject.Find('rain') ~= nil and Engine.SceneObject.Find('flight') ~= nil");
         ReloadScripts();
     };
     playAndReload();
