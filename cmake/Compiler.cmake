@@ -14,6 +14,8 @@ endif()
 set(VANTOR_SANITIZE "" CACHE STRING "Sanitizers to build with, as given to -fsanitize")
 if(VANTOR_SANITIZE)
   add_compile_options(-fsanitize=${VANTOR_SANITIZE} -fno-sanitize-recover=all -fno-omit-frame-pointer)
+  # clang 14 cannot compile a coroutine with this one check.
+  add_compile_options($<$<CXX_COMPILER_ID:Clang>:-fno-sanitize=function>)
   add_compile_definitions(_GLIBCXX_ASSERTIONS)
   add_link_options(-fsanitize=${VANTOR_SANITIZE})
 endif()
