@@ -9,12 +9,37 @@
 #include <cstring>
 
 namespace vantor::engine {
+namespace {
+
+/// SDL sets aside as much memory as a chunk claims, up to 4 GB. A file that was cut short or written as a stream
+/// claims too much and still plays, so this returns a copy with the claim put right; nothing if it is right already.
+Bytes CorrectLastChunk(ByteView file) {
+    constexpr std::size_t kChunkHeader = 8;
+    std::size_t at = AsText(file).starts_with("RIFF") ? kChunkHeader + 4 : kChunkHeader;
+    while (at + kChunkHeader <= file.size()) {
+        const auto left = static_cast<std::uint32_t>(file.size() - at - kChunkHeader);
+        std::uint32_t claimed = 0;
+        std::memcpy(&claimed, &file[at + 4], sizeof claimed);
+        if (claimed > left) {
+            Bytes corrected(file.begin(), file.end());
+            std::memcpy(&corrected[at + 4], &left, sizeof left);
+            return corrected;
+        }
+        at += kChunkHeader + claimed + claimed % 2;
+    }
+    return {};
+}
+
+} // namespace
 
 AudioSamples AudioSamples::DecodeWav(ByteView file) {
     constexpr std::size_t kLargestFile = 256 << 20;
     constexpr int kHighestRate = 384'000;
     if (file.empty() || file.size() > kLargestFile)
         throw Error("a sound file cannot be {} bytes long", file.size());
+    const Bytes corrected = CorrectLastChunk(file);
+    if (!corrected.empty())
+        file = corrected;
 
     SDL_AudioSpec format{};
     Uint8* data = nullptr;

@@ -45,9 +45,14 @@ int IntegerAttribute(pugi::xml_node element, const char* name) {
 }
 
 SkarnOcTreeObj ReadBlade(pugi::xml_node element) {
-    if (!element.attribute("data") && element.attribute("mat"))
-        return SkarnOcTreeObj::FromRows(Attribute(element, "mat"));
-    return SkarnOcTreeObj::FromData(Attribute(element, "data"));
+    const SkarnOcTreeObj blade = !element.attribute("data") && element.attribute("mat")
+                                     ? SkarnOcTreeObj::FromRows(Attribute(element, "mat"))
+                                     : SkarnOcTreeObj::FromData(Attribute(element, "data"));
+    // It would be saved with a scale that cannot be read back, and the whole tree lost with it.
+    for (int axis = 0; axis < 3; ++axis)
+        if (!std::isfinite(glm::length(Vec3(blade.mat[axis]))))
+            throw Error("grass XML: a blade is too large");
+    return blade;
 }
 
 /// The empty cube that the element describes; null for a placeholder.

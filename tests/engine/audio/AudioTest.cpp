@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <fstream>
+#include <iterator>
 
 namespace vantor::engine {
 namespace {
@@ -117,6 +119,19 @@ TEST(WavTest, ADamagedHeaderIsRefusedOrStillPlayable) {
             } catch (const Error&) {
             }
         }
+}
+
+TEST(WavTest, ALengthThatIsOnlyClaimedTakesNoMemory) {
+    const auto readPeakKilobytes = [] {
+        std::ifstream status("/proc/self/status");
+        for (std::string word; status >> word && word != "VmPeak:";) {
+        }
+        return *std::istream_iterator<std::int64_t>(status);
+    };
+    const std::string file = test::MakeWav(0.01f).replace(40, 4, "\xFF\xFF\xFF\xFF");
+    const std::int64_t before = readPeakKilobytes();
+    EXPECT_EQ(AudioSamples::DecodeWav(AsBytes(file)).values.size(), 80u);
+    EXPECT_LT(readPeakKilobytes() - before, 1 << 20);
 }
 
 } // namespace

@@ -178,6 +178,8 @@ TEST(SkarnOcTree, BadInputLeavesTheTreeAsItWas) {
              TreeXml("<node s='8' c='0,0,0'><node i='-1' s='4' c='2,2,2'/></node>"),
              TreeXml("<node s='4' c='0,0,0'><obj/></node>"),
              TreeXml("<node s='4' c='0,0,0'><hig data='nan,0,0,0,0,0,1,1'/></node>"),
+             TreeXml("<node s='4' c='0,0,0'><obj data='0,0,0,0,0,0,1,3e25'/></node>"),
+             TreeXml("<node s='4' c='0,0,0'><obj mat='1,0,0,1,0,1,0,0,3e38,0,1,1'/></node>"),
              TreeXml(endless),
          })
         EXPECT_THROW(tree.LoadFromXML(xml), Error) << xml.substr(0, 120);
