@@ -36,7 +36,8 @@ std::u32string_view MatchUnderTag(std::u32string_view text) {
 EmojiMarkup EmojiMarkup::Convert(std::u32string_view text, const SizeFinder& findSize) {
     EmojiMarkup result;
     std::u32string& converted = result.text;
-    converted.reserve(text.size());
+    // Tags grow as they are converted. Room for that spares a long text its regrowth, which is mostly page faults.
+    converted.reserve(3 * text.size());
     const auto here = [&] { return static_cast<int>(converted.size()); };
     // Where the open underline ends. Once a search for an end has failed, all later ones would too.
     std::size_t underEnd = std::u32string_view::npos;
