@@ -1,4 +1,5 @@
 # Most of a file's compile time goes on the standard library, glm and GoogleTest, so those are compiled once.
+# Every file still includes what it uses: -DVANTOR_PRECOMPILE=OFF builds too.
 option(VANTOR_PRECOMPILE "Precompile the system headers that nearly every file includes" ON)
 
 # vantor_precompile(<target> code|tests)

@@ -11,6 +11,8 @@
 #include "ui/root/LoadingUI.h"
 #include "ui/root/UIManager.h"
 
+#include <fmt/core.h>
+
 #include <ctime>
 
 namespace vantor {

@@ -2,6 +2,8 @@
 
 #include "engine/world/Transform.h"
 
+#include <optional>
+
 namespace vantor::engine {
 class Animator;
 class Camera;
