@@ -37,8 +37,7 @@ public:
     void SetSizeDelta(Vec2 size);
     void SetPivot(Vec2 pivot);
 
-    /// The anchored position with the local z.
-    Vec3 GetAnchoredPosition3D() const { return {mAnchoredPosition, GetLocalPosition().z}; }
+    /// Sets the anchored position and the local z.
     void SetAnchoredPosition3D(const Vec3& position);
 
     /// The lower left corner from the lower left anchor, and the upper right corner from the upper right anchor.

@@ -45,10 +45,10 @@ struct SubmitHandler {
     virtual void OnSubmit() = 0;
 };
 
-/// The object became the selected one, or stopped being it.
+/// Marks an object that can be selected: a press on anything else takes the selection away from it. It hears when
+/// it stops being the selected object.
 struct SelectHandler {
     virtual ~SelectHandler() = default;
-    virtual void OnSelect() = 0;
     virtual void OnDeselect() = 0;
 };
 

@@ -39,7 +39,7 @@ public:
 
     /// The mesh is to be built again. May be called during a rebuild, as when a font's atlas grows: the mesh is then
     /// still right before this frame is drawn.
-    virtual void SetVerticesDirty();
+    void SetVerticesDirty();
     /// The material or a texture is another one now.
     void SetMaterialDirty();
     void SetAllDirty();
@@ -65,9 +65,6 @@ protected:
         if (Change(field, value))
             SetVerticesDirty();
     }
-
-    /// While running: GetCanvasScale changed.
-    virtual void OnCanvasScaleChanged() {}
 
     void OnEnable() override;
     void OnDisable() override;
