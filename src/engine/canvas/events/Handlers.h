@@ -3,6 +3,7 @@
 // A component hears an event by also deriving from its handler. A pointer event goes to the nearest object, from the
 // one that was hit upwards, with a running component that handles it. The others go to the selected object.
 
+#include "engine/canvas/FindRunning.h"
 #include "engine/canvas/events/PointerEvent.h"
 #include "engine/world/Guarded.h"
 #include "engine/world/SceneObject.h"
@@ -82,9 +83,8 @@ bool SendEvent(const SceneObject* object, void (Handler::*notification)(Paramete
 template <class Handler>
 SceneObject* FindHandler(const SceneObject* object) {
     for (const Transform* at = object ? &object->GetTransform() : nullptr; at; at = at->GetParent())
-        for (const Component* component : at->GetSceneObject().GetComponents())
-            if (component->IsRunning() && Is<Handler>(*component))
-                return &at->GetSceneObject();
+        if (FindRunning<Handler>(*at))
+            return &at->GetSceneObject();
     return nullptr;
 }
 

@@ -88,6 +88,7 @@ private:
     float mCanvasScale = 1;
     bool mRaycastTarget = true;
     bool mMeshDirty = true;
+    /// Whether CanvasSystem's queue of meshes to build holds it.
     bool mQueued = false;
 };
 
