@@ -10,6 +10,7 @@
 
 namespace vantor::engine {
 
+/// Comes when a pointer goes down over the object.
 struct PointerDownHandler {
     virtual ~PointerDownHandler() = default;
     virtual void OnPointerDown(PointerEvent& event) = 0;
@@ -27,6 +28,8 @@ struct PointerClickHandler {
     virtual void OnPointerClick(PointerEvent& event) = 0;
 };
 
+/// Comes once the pointer has moved EventSystem::kDragThreshold pixels from where it went down, and then with each
+/// move until the release.
 struct DragHandler {
     virtual ~DragHandler() = default;
     virtual void OnBeginDrag(PointerEvent& /*event*/) {}
