@@ -131,9 +131,9 @@ void Font::ReportRebuild() {
     GetListeners().ForEach([this](FontListener& listener) { listener.OnFontRebuilt(*this); });
 }
 
-void Font::RequestCharacters(std::u32string_view characters, int size, FontStyle style) {
+void Font::RequestCharacters(std::u32string_view characters, int size) {
     for (const char32_t character : characters)
-        GetGlyph(mFace->FindGlyph(character), size, style);
+        GetGlyph(mFace->FindGlyph(character), size, FontStyle::Normal);
 }
 
 void Font::OnDestroy() {
