@@ -52,12 +52,15 @@ void Font::ReportDefaultChange() {
 }
 
 Font* Font::GetSystem() {
-    for (const char* path : kSystemFontFiles)
-        if (std::optional<Bytes> content = sSystem ? std::nullopt : ReadFile(path)) {
+    for (const char* path : kSystemFontFiles) {
+        if (sSystem)
+            break;
+        if (std::optional<Bytes> content = ReadFile(path)) {
             sSystem = Create<Font>(std::make_shared<FontFace>(std::move(*content)));
             sSystem->SetName("Font");
             sSystem->SetHidden(true);
         }
+    }
     return sSystem.Get();
 }
 
