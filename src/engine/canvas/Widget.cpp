@@ -4,6 +4,9 @@
 #include "engine/canvas/layout/LayoutQueue.h"
 #include "engine/world/SceneObject.h"
 
+#include <algorithm>
+#include <limits>
+
 namespace vantor::engine {
 namespace {
 
