@@ -3,8 +3,8 @@
 
 #include "Driver.h"
 #include "engine/canvas/events/PointerEvent.h"
+#include "engine/canvas/graphics/Shadow.h"
 #include "engine/canvas/text/MeshText.h"
-#include "engine/canvas/text/Shadow.h"
 #include "resources/descriptors/UIAtlasDesc.h"
 #include "support/TextBuilder.h"
 #include "support/TextContent.h"

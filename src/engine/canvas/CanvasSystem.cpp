@@ -14,13 +14,13 @@
 #include "engine/canvas/graphics/Image.h"
 #include "engine/canvas/graphics/Mask.h"
 #include "engine/canvas/graphics/RawImage.h"
+#include "engine/canvas/graphics/Shadow.h"
 #include "engine/canvas/layout/ContentSizeFitter.h"
 #include "engine/canvas/layout/GridLayoutGroup.h"
 #include "engine/canvas/layout/LayoutElement.h"
 #include "engine/canvas/layout/LayoutQueue.h"
 #include "engine/canvas/layout/LinearLayoutGroup.h"
 #include "engine/canvas/text/MeshText.h"
-#include "engine/canvas/text/Shadow.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
 #include "engine/world/StoredTypes.h"
@@ -43,17 +43,12 @@ State& GetState() {
     return state;
 }
 
-bool IsInside(const RectTransform& rect, const Ray& ray) {
-    const std::optional<Vec2> point = rect.Intersect(ray);
-    return point && rect.GetRect().Contains(*point);
-}
-
 bool IsHit(const Graphic& graphic, const Canvas& canvas, const Ray& ray) {
     const RectTransform& rect = graphic.GetRectTransform();
-    if (!graphic.IsRunning() || !graphic.IsRaycastTarget() || !IsInside(rect, ray))
+    if (!graphic.IsRunning() || !graphic.IsRaycastTarget() || !rect.IsHitBy(ray))
         return false;
     for (const Transform* at = &rect; at && at != canvas.GetTransform().GetParent(); at = at->GetParent())
-        if (const MaskWidget* mask = FindRunning<MaskWidget>(*at); mask && !IsInside(mask->GetRectTransform(), ray))
+        if (const MaskWidget* mask = FindRunning<MaskWidget>(*at); mask && !mask->GetRectTransform().IsHitBy(ray))
             return false;
     return CanvasGroup::GetCombined(rect).blocksRaycasts && graphic.IsHitAt(*rect.Intersect(ray));
 }

@@ -90,9 +90,13 @@ std::optional<Vec2> RectTransform::Intersect(const Ray& ray) const {
            facing;
 }
 
-bool RectTransform::ContainsScreenPoint(Vec2 screenPoint, const Camera* camera) const {
-    const std::optional<Vec2> point = ScreenToLocal(screenPoint, camera);
+bool RectTransform::IsHitBy(const Ray& ray) const {
+    const std::optional<Vec2> point = Intersect(ray);
     return point && mRect.Contains(*point);
+}
+
+bool RectTransform::ContainsScreenPoint(Vec2 screenPoint, const Camera* camera) const {
+    return IsHitBy(GetScreenRay(screenPoint, camera));
 }
 
 void RectTransform::ListFields(FieldVisitor& fields) {

@@ -37,8 +37,7 @@ public:
     void SetSizeDelta(Vec2 size);
     void SetPivot(Vec2 pivot);
 
-    /// The anchored position with the local z.
-    Vec3 GetAnchoredPosition3D() const { return {mAnchoredPosition, GetLocalPosition().z}; }
+    /// Sets the anchored position and the local z.
     void SetAnchoredPosition3D(const Vec3& position);
 
     /// The lower left corner from the lower left anchor, and the upper right corner from the upper right anchor.
@@ -67,6 +66,8 @@ public:
 
     /// Where the ray meets the rectangle's plane, in local space; nothing if it misses the plane.
     std::optional<Vec2> Intersect(const Ray& ray) const;
+    /// Whether the ray meets the plane inside the rectangle.
+    bool IsHitBy(const Ray& ray) const;
     /// The same for GetScreenRay.
     std::optional<Vec2> ScreenToLocal(Vec2 screenPoint, const Camera* camera) const;
     bool ContainsScreenPoint(Vec2 screenPoint, const Camera* camera) const;
@@ -97,6 +98,7 @@ private:
     Rect mRect;
     /// It comes from content or from a copy, so its anchored position holds over the local one.
     bool mAuthored = false;
+    /// Whether LayoutQueue holds it as the root of a layout to work out.
     bool mLayoutQueued = false;
 };
 

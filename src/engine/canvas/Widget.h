@@ -54,4 +54,7 @@ private:
     friend class RectTransform;
 };
 
+/// What the object's widgets together ask of a layout. No value is negative, and `preferred` is at least `min`.
+LayoutSizes MeasureLayout(const RectTransform& rect, Axis axis);
+
 } // namespace vantor::engine

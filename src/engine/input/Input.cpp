@@ -49,7 +49,7 @@ bool State::Apply(const Posted& event) {
     case Posted::Up: return ApplyToPointer(event);
     case Posted::Wheel: wheel += event.position.y * kWheelPerNotch; break;
     case Posted::KeyDown:
-        if (!Input::IsKeyHeld(event.stroke.key))
+        if (std::find(held.begin(), held.end(), event.stroke.key) == held.end())
             held.push_back(event.stroke.key);
         strokes.push_back(event.stroke);
         break;

@@ -72,6 +72,7 @@ public:
 
     /// Takes in what was posted.
     static void BeginFrame();
+    /// Forgets all pointers, keys and posted events, as the engine stops.
     static void Reset();
 };
 

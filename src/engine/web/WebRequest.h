@@ -23,6 +23,7 @@ public:
 
 enum class WebResult { InProgress, Success, ConnectionError, ProtocolError, DataProcessingError };
 
+/// How a request is made, fixed at its construction.
 struct WebOptions {
     /// Seconds of real time for the whole request; 0 is no limit.
     float timeout = 0;

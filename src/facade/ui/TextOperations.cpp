@@ -2,8 +2,8 @@
 
 #include "binding/Exports.h"
 #include "engine/canvas/controls/InputField.h"
+#include "engine/canvas/graphics/Shadow.h"
 #include "engine/canvas/text/MeshText.h"
-#include "engine/canvas/text/Shadow.h"
 #include "engine/render/Material.h"
 #include "facade/Forwarding.h"
 #include "facade/ui/ByteColor.h"

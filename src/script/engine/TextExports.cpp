@@ -1,8 +1,8 @@
 #include "binding/Exports.h"
 #include "engine/canvas/controls/Dropdown.h"
 #include "engine/canvas/controls/InputField.h"
+#include "engine/canvas/graphics/Shadow.h"
 #include "engine/canvas/text/MeshText.h"
-#include "engine/canvas/text/Shadow.h"
 #include "script/engine/EngineExports.h"
 
 namespace vantor {

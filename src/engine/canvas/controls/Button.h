@@ -5,6 +5,8 @@
 
 namespace vantor::engine {
 
+/// A control that raises Clicked when a press is released over it, or when the return key submits it while it is
+/// selected.
 class Button : public Selectable, public PointerClickHandler, public SubmitHandler {
 public:
     Event<> Clicked;

@@ -24,7 +24,6 @@ public:
 
     void OnPointerDown(PointerEvent& event) override;
     void OnPointerUp(PointerEvent& event) override;
-    void OnSelect() override {}
     void OnDeselect() override {}
 
     void ListFields(FieldVisitor& fields) override;

@@ -26,8 +26,6 @@ void EventSystem::Select(SceneObject* object) {
         return;
     sSelected = object;
     SendEvent(before, &SelectHandler::OnDeselect);
-    if (GetSelected() == object)
-        SendEvent(object, &SelectHandler::OnSelect);
 }
 
 void EventSystem::OnUpdate() {

@@ -3,12 +3,14 @@
 // A component hears an event by also deriving from its handler. A pointer event goes to the nearest object, from the
 // one that was hit upwards, with a running component that handles it. The others go to the selected object.
 
+#include "engine/canvas/FindRunning.h"
 #include "engine/canvas/events/PointerEvent.h"
 #include "engine/world/Guarded.h"
 #include "engine/world/SceneObject.h"
 
 namespace vantor::engine {
 
+/// Comes when a pointer goes down over the object.
 struct PointerDownHandler {
     virtual ~PointerDownHandler() = default;
     virtual void OnPointerDown(PointerEvent& event) = 0;
@@ -26,6 +28,8 @@ struct PointerClickHandler {
     virtual void OnPointerClick(PointerEvent& event) = 0;
 };
 
+/// Comes once the pointer has moved EventSystem::kDragThreshold pixels from where it went down, and then with each
+/// move until the release.
 struct DragHandler {
     virtual ~DragHandler() = default;
     virtual void OnBeginDrag(PointerEvent& /*event*/) {}
@@ -45,10 +49,10 @@ struct SubmitHandler {
     virtual void OnSubmit() = 0;
 };
 
-/// The object became the selected one, or stopped being it.
+/// Marks an object that can be selected: a press on anything else takes the selection away from it. It hears when
+/// it stops being the selected object.
 struct SelectHandler {
     virtual ~SelectHandler() = default;
-    virtual void OnSelect() = 0;
     virtual void OnDeselect() = 0;
 };
 
@@ -82,9 +86,8 @@ bool SendEvent(const SceneObject* object, void (Handler::*notification)(Paramete
 template <class Handler>
 SceneObject* FindHandler(const SceneObject* object) {
     for (const Transform* at = object ? &object->GetTransform() : nullptr; at; at = at->GetParent())
-        for (const Component* component : at->GetSceneObject().GetComponents())
-            if (component->IsRunning() && Is<Handler>(*component))
-                return &at->GetSceneObject();
+        if (FindRunning<Handler>(*at))
+            return &at->GetSceneObject();
     return nullptr;
 }
 

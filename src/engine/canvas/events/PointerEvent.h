@@ -20,7 +20,8 @@ struct PointerHit {
     int sortingOrder = 0;
     /// From the camera. All graphics of a canvas have the canvas's.
     float distance = 0;
-    /// Its place in its canvas's order of drawing.
+    /// Counts up with the order of drawing, over all canvases, so that of two hits that tie on all else the one drawn
+    /// later is in front.
     int drawIndex = 0;
 };
 

@@ -1,7 +1,5 @@
 #include "engine/canvas/graphics/CanvasMesh.h"
 
-#include <numeric>
-
 namespace vantor::engine {
 
 CanvasVertex Mix(const CanvasVertex& a, const CanvasVertex& b, float t) {
@@ -36,12 +34,6 @@ void CanvasMesh::GetTriangleStream(std::vector<CanvasVertex>& stream) const {
     stream.clear();
     for (const std::uint32_t index : indices)
         stream.push_back(vertices[index]);
-}
-
-void CanvasMesh::SetTriangleStream(std::span<const CanvasVertex> stream) {
-    vertices.assign(stream.begin(), stream.end());
-    indices.resize(stream.size() / 3 * 3);
-    std::iota(indices.begin(), indices.end(), 0u);
 }
 
 } // namespace vantor::engine

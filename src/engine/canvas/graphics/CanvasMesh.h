@@ -38,8 +38,6 @@ struct CanvasMesh {
 
     /// Replaces `stream` by three vertices for each triangle.
     void GetTriangleStream(std::vector<CanvasVertex>& stream) const;
-    /// Replaces the mesh by such a stream.
-    void SetTriangleStream(std::span<const CanvasVertex> stream);
 };
 
 } // namespace vantor::engine

@@ -100,7 +100,6 @@ void Graphic::OnRectChanged() {
 void Graphic::CheckCanvasScale() {
     if (!IsRunning() || !Change(mCanvasScale, GetCanvasScale()))
         return;
-    OnCanvasScaleChanged();
     SetAllDirty();
 }
 

@@ -39,7 +39,7 @@ public:
 
     /// The mesh is to be built again. May be called during a rebuild, as when a font's atlas grows: the mesh is then
     /// still right before this frame is drawn.
-    virtual void SetVerticesDirty();
+    void SetVerticesDirty();
     /// The material or a texture is another one now.
     void SetMaterialDirty();
     void SetAllDirty();
@@ -66,9 +66,6 @@ protected:
             SetVerticesDirty();
     }
 
-    /// While running: GetCanvasScale changed.
-    virtual void OnCanvasScaleChanged() {}
-
     void OnEnable() override;
     void OnDisable() override;
     void OnParentChanged() override;
@@ -91,6 +88,7 @@ private:
     float mCanvasScale = 1;
     bool mRaycastTarget = true;
     bool mMeshDirty = true;
+    /// Whether CanvasSystem's queue of meshes to build holds it.
     bool mQueued = false;
 };
 

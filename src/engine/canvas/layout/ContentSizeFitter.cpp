@@ -1,6 +1,5 @@
 #include "engine/canvas/layout/ContentSizeFitter.h"
 
-#include "engine/canvas/layout/LayoutQueue.h"
 #include "engine/world/FieldVisitor.h"
 
 namespace vantor::engine {

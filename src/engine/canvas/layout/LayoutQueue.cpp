@@ -13,17 +13,6 @@ std::vector<Ref<RectTransform>>& GetQueue() {
     return queue;
 }
 
-/// The best claim so far to one of the sizes.
-struct Claim {
-    float value = 0;
-    int priority = std::numeric_limits<int>::min();
-
-    void Offer(float offered, int offeredPriority) {
-        if (offered >= 0 && (offeredPriority > priority || (offeredPriority == priority && offered > value)))
-            *this = {offered, offeredPriority};
-    }
-};
-
 void Gather(const Transform& at, Axis axis) {
     if (LayoutGroup* group = FindRunning<LayoutGroup>(at)) {
         for (const Transform* child : at.GetChildren())
@@ -43,19 +32,6 @@ void HandOut(const Transform& at, Axis axis) {
 }
 
 } // namespace
-
-LayoutSizes MeasureLayout(const RectTransform& rect, Axis axis) {
-    Claim min, preferred, flexible;
-    for (Component* component : rect.GetSceneObject().GetComponents())
-        if (Widget* widget = component->IsRunning() ? Cast<Widget>(component) : nullptr) {
-            const LayoutSizes sizes = widget->GetLayoutSizes(axis);
-            const int priority = widget->GetLayoutPriority();
-            min.Offer(sizes.min, priority);
-            preferred.Offer(sizes.preferred, priority);
-            flexible.Offer(sizes.flexible, priority);
-        }
-    return {min.value, std::max(min.value, preferred.value), flexible.value};
-}
 
 void LayoutQueue::Add(RectTransform& rect) {
     RectTransform* root = &rect;

@@ -4,9 +4,6 @@
 
 namespace vantor::engine {
 
-/// What the object's widgets together ask of a layout. No value is negative, and `preferred` is at least `min`.
-LayoutSizes MeasureLayout(const RectTransform& rect, Axis axis);
-
 /// The layouts that are out of date. Each is worked out once, however often it was touched: sizes are gathered from
 /// the leaves up and handed out from the root down, first for widths and then for heights.
 class LayoutQueue {

@@ -31,6 +31,7 @@ struct State {
     Vec2 pressPosition{-1};
 };
 
+/// At its first use in a frame it starts a new stack and notes where a press began.
 State& GetState() {
     static State& state = MakePermanent<State>();
     if (state.frame != Time::GetFrameCount()) {

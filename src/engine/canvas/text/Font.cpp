@@ -52,12 +52,15 @@ void Font::ReportDefaultChange() {
 }
 
 Font* Font::GetSystem() {
-    for (const char* path : kSystemFontFiles)
-        if (std::optional<Bytes> content = sSystem ? std::nullopt : ReadFile(path)) {
+    for (const char* path : kSystemFontFiles) {
+        if (sSystem)
+            break;
+        if (std::optional<Bytes> content = ReadFile(path)) {
             sSystem = Create<Font>(std::make_shared<FontFace>(std::move(*content)));
             sSystem->SetName("Font");
             sSystem->SetHidden(true);
         }
+    }
     return sSystem.Get();
 }
 
@@ -131,9 +134,9 @@ void Font::ReportRebuild() {
     GetListeners().ForEach([this](FontListener& listener) { listener.OnFontRebuilt(*this); });
 }
 
-void Font::RequestCharacters(std::u32string_view characters, int size, FontStyle style) {
+void Font::RequestCharacters(std::u32string_view characters, int size) {
     for (const char32_t character : characters)
-        GetGlyph(mFace->FindGlyph(character), size, style);
+        GetGlyph(mFace->FindGlyph(character), size, FontStyle::Normal);
 }
 
 void Font::OnDestroy() {

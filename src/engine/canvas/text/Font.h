@@ -67,8 +67,8 @@ public:
 
     /// Renders the glyph if it is new, which may rebuild the atlas. `size` is in pixels.
     Glyph GetGlyph(unsigned glyph, int size, FontStyle style);
-    /// Renders characters ahead of their use.
-    void RequestCharacters(std::u32string_view characters, int size, FontStyle style = FontStyle::Normal);
+    /// Renders characters ahead of their use, in the normal style.
+    void RequestCharacters(std::u32string_view characters, int size);
 
     /// How many glyphs the atlas holds.
     std::size_t GetGlyphCount() const { return mGlyphs.size(); }

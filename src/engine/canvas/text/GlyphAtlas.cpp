@@ -55,9 +55,8 @@ bool GlyphAtlas::Grow() {
 
 void GlyphAtlas::Clear() {
     if (!mTexture) {
-        mTexture = Create<Texture2D>(1, 1, TextureFormat::Alpha8);
+        mTexture = CreateHidden<Texture2D>(1, 1, TextureFormat::Alpha8);
         mTexture->SetName("Font Texture");
-        mTexture->SetHidden(true);
     }
     mTexture->Resize(mSize, mSize);
     mShelves.clear();

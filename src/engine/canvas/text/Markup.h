@@ -9,6 +9,7 @@
 
 namespace vantor::engine {
 
+/// How a character is set: the text's own look, or what its tags make of it.
 struct CharacterStyle {
     /// In the text's own units.
     float size = 14;

@@ -25,11 +25,6 @@ void ColorGradient::ListFields(FieldVisitor& fields) {
     fields("bottomRight", bottomRight);
 }
 
-void MeshText::SetColorGradientPreset(const ColorGradient& preset) {
-    if (Change(mPreset, preset))
-        SetVerticesDirty();
-}
-
 void MeshText::BuildMesh(CanvasMesh& mesh) {
     Text::BuildMesh(mesh);
     const std::array<Color, 4> corners = GetCornerColors(mPreset);

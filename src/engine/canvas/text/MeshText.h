@@ -29,8 +29,7 @@ struct ColorGradient {
 /// A text whose glyphs are each multiplied by a gradient between their corners.
 class MeshText : public Text {
 public:
-    const ColorGradient& GetColorGradientPreset() const { return mPreset; }
-    void SetColorGradientPreset(const ColorGradient& preset);
+    void SetColorGradientPreset(const ColorGradient& preset) { SetMeshField(mPreset, preset); }
 
     void ListFields(FieldVisitor& fields) override;
 

@@ -29,39 +29,9 @@ void Text::SetFont(Font* font) {
     }
 }
 
-void Text::SetFontSize(int size) {
-    if (Change(mFontSize, Clamp(size, 1, kMaxFontSize)))
-        SetMeasuresDirty();
-}
-
-void Text::SetFontStyle(FontStyle style) {
-    if (Change(mFontStyle, style))
-        SetMeasuresDirty();
-}
-
-void Text::SetAlignment(Alignment alignment) {
-    if (Change(mAlignment, alignment))
-        SetVerticesDirty();
-}
-
-void Text::SetLineSpacing(float factor) {
-    if (Change(mLineSpacing, factor))
-        SetMeasuresDirty();
-}
-
 void Text::SetRichText(bool rich) {
     if (Change(mRichText, rich))
         RefreshText();
-}
-
-void Text::SetWrap(bool wrap) {
-    if (Change(mWrap, wrap))
-        SetMeasuresDirty();
-}
-
-void Text::SetTruncate(bool truncate) {
-    if (Change(mTruncate, truncate))
-        SetVerticesDirty();
 }
 
 void Text::SetMeasuresDirty() {

@@ -24,22 +24,22 @@ public:
     void SetFont(Font* font);
     int GetFontSize() const { return mFontSize; }
     /// Kept within 1..kMaxFontSize.
-    void SetFontSize(int size);
+    void SetFontSize(int size) { SetMeasureField(mFontSize, Clamp(size, 1, kMaxFontSize)); }
     FontStyle GetFontStyle() const { return mFontStyle; }
-    void SetFontStyle(FontStyle style);
+    void SetFontStyle(FontStyle style) { SetMeasureField(mFontStyle, style); }
 
     Alignment GetAlignment() const { return mAlignment; }
-    void SetAlignment(Alignment alignment);
+    void SetAlignment(Alignment alignment) { SetMeshField(mAlignment, alignment); }
     float GetLineSpacing() const { return mLineSpacing; }
-    void SetLineSpacing(float factor);
+    void SetLineSpacing(float factor) { SetMeasureField(mLineSpacing, factor); }
     bool GetRichText() const { return mRichText; }
     void SetRichText(bool rich);
     /// Whether lines break at the rectangle's width.
     bool GetWrap() const { return mWrap; }
-    void SetWrap(bool wrap);
+    void SetWrap(bool wrap) { SetMeasureField(mWrap, wrap); }
     /// Whether lines below the rectangle's height are left out. The first never is.
     bool GetTruncate() const { return mTruncate; }
-    void SetTruncate(bool truncate);
+    void SetTruncate(bool truncate) { SetMeshField(mTruncate, truncate); }
 
     /// The width if no line wraps.
     virtual float GetPreferredWidth();
@@ -85,6 +85,12 @@ private:
     void OnDefaultFontChanged() override;
 
     void SetMeasuresDirty();
+    /// For setters of what the text's size depends on.
+    template <class T>
+    void SetMeasureField(T& field, const std::type_identity_t<T>& value) {
+        if (Change(field, value))
+            SetMeasuresDirty();
+    }
     Vec2 Measure(Measurement& last, bool wrap);
 
     std::string mText;

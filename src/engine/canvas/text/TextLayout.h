@@ -9,6 +9,7 @@ namespace vantor::engine {
 
 class Font;
 
+/// Everything besides the text and the font that a layout depends on.
 struct TextSettings {
     CharacterStyle look;
     /// Where the text sits in `area`: (0, 0) is the bottom left and (1, 1) the top right.
@@ -40,6 +41,7 @@ struct TextQuad {
     int source = 0;
 };
 
+/// Where a line of a layout stands, in the units of the settings' area.
 struct TextLine {
     std::size_t firstQuad = 0;
     float left = 0;

@@ -99,7 +99,7 @@ TEST_F(TextControlsTest, InputFieldSurvivesItsListeners) {
     EXPECT_THAT(Heard, ElementsAre("a", "end a"));
 }
 
-TEST_F(TextControlsTest, DropdownListsScrollsAndChooses) {
+TEST_F(TextControlsTest, ADropdownListScrollsAndChooses) {
     Dropdown& dropdown = AddControl<Dropdown>();
     dropdown.SetCaption(Label.Get());
     dropdown.ValueChanged.AddListener([&](int) { Heard.push_back(Label->GetText()); });

@@ -1,4 +1,4 @@
-#include "engine/canvas/text/Shadow.h"
+#include "engine/canvas/graphics/Shadow.h"
 
 #include "engine/world/FieldVisitor.h"
 
