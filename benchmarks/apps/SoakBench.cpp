@@ -33,7 +33,7 @@ struct Sample {
 
 /// Heap in use: the arenas' chunks, and the large ones that glibc maps on their own (its threshold for those moves
 /// with what is freed, so one buffer can be on either side from one sample to the next). Chunks parked in a
-/// thread's allocation cache count as in use too: those caches fill slowly, by about 0.1 MB over the soak, and with
+/// thread's allocation cache count as in use too: those caches fill slowly, by up to 0.1 MB over the soak, and with
 /// them turned off (glibc.malloc.tcache_count=0) the heap stays flat.
 double HeapMegabytes() {
     const struct mallinfo2 heap = ::mallinfo2();
