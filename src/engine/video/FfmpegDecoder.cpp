@@ -70,6 +70,7 @@ private:
             Check(avcodec_send_packet(mCodec.get(), mPacket.get()));
     }
 
+    /// Whether the index has the last packet end beyond the end of the file.
     bool IsCutShort() const {
         const AVIndexEntry* last = avformat_index_get_entry(&mStream, avformat_index_get_entries_count(&mStream) - 1);
         const std::int64_t fileSize = avio_size(mFile.pb);
