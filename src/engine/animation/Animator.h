@@ -12,6 +12,7 @@ enum class AnimatorCulling {
     CullCompletely = 2,
 };
 
+/// Where a layer of an animator stands.
 struct AnimatorStateInfo {
     /// 0 if there is no such layer.
     int hash = 0;
