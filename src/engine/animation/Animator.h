@@ -6,6 +6,7 @@
 
 namespace vantor::engine {
 
+/// What an animator does while no camera sees it. The numbers are those of content and scripts.
 enum class AnimatorCulling {
     AlwaysAnimate = 0,
     /// Stands still while it has running renderers and no camera sees any of them.
