@@ -131,7 +131,7 @@ TEST_F(PlacedTest, SpringBonesCarryOverToAnotherModel) {
     Transform& first = Place(R"({"type": "SpringBone"})", kBones);
     SpringBone& chain = *first.GetComponent<SpringBone>();
     chain.Root = first.Find("hip/tail");
-    chain.Settings.m_Damping = 0.7f;
+    chain.Settings.damping = 0.7f;
     chain.Colliders = {first.Find("hip")->GetSceneObject().AddComponent<SpringBoneCollider>()};
     auto& description = Create<SpringBoneDesc>();
     description.AddSpringBone(chain);
@@ -142,7 +142,7 @@ TEST_F(PlacedTest, SpringBonesCarryOverToAnotherModel) {
     ASSERT_EQ(second.GetSceneObject().GetComponentsInChildren<SpringBone>().size(), 1u);
     const SpringBone& copy = *second.GetComponent<SpringBone>();
     EXPECT_EQ(copy.Root.Get(), second.Find("hip/tail"));
-    EXPECT_EQ(copy.Settings.m_Damping, 0.7f);
+    EXPECT_EQ(copy.Settings.damping, 0.7f);
     EXPECT_EQ(&copy.Colliders.at(0)->GetTransform(), second.Find("hip"));
 }
 

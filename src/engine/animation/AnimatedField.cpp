@@ -120,6 +120,7 @@ void AnimatedField::Write(const Vec4& value, unsigned lanes) const {
             transform().SetLocalScale(merged(old));
         return;
     case Setter::Rotation:
+        // Compared as the transform would store it, which normalises once more.
         if (glm::normalize(ToRotation(value)) != transform().GetLocalRotation())
             transform().SetLocalRotation(ToRotation(value));
         return;

@@ -10,9 +10,6 @@ namespace {
 /// A step that covers more passes of a loop than this raises the events of its last ones only.
 constexpr int kMostPassesPerStep = 4;
 
-/// Frame lengths are floats, so a sum of them may fall just short of the moment that it is meant to reach.
-constexpr double kTimeTolerance = 1e-6;
-
 } // namespace
 
 void AnimationClip::Curve::ListFields(FieldVisitor& fields) {
@@ -25,7 +22,7 @@ void AnimationClip::Curve::ListFields(FieldVisitor& fields) {
 float AnimationClip::Wrap(double time) const {
     if (mLoop && mLength > 0)
         time -= std::floor(time / mLength) * mLength;
-    return static_cast<float>(Clamp<double>(time + (time > 0 ? kTimeTolerance : 0), 0, mLength));
+    return static_cast<float>(Clamp<double>(time + (time > 0 ? kFrameSumTolerance : 0), 0, mLength));
 }
 
 void AnimationClip::AddEvent(AnimationEvent event) {
@@ -45,7 +42,9 @@ void AnimationClip::CollectEvents(double from, double to, bool isFirstStep, std:
     const bool repeats = mLoop && mLength > 0;
     const int direction = to >= from ? 1 : -1;
     const auto passOf = [&](double time) { return repeats ? std::floor(time / mLength) : 0; };
-    const auto isReached = [&](double moment, double time) { return (moment - time) * direction <= kTimeTolerance; };
+    const auto isReached = [&](double moment, double time) {
+        return (moment - time) * direction <= kFrameSumTolerance;
+    };
 
     // A pass's end is the next one's start, so the passes on both sides are looked at too.
     const int passes = TruncateToInt(std::min<double>(std::abs(passOf(to) - passOf(from)), kMostPassesPerStep - 1));

@@ -51,4 +51,7 @@ private:
     std::vector<AnimationEvent> mEvents;
 };
 
+/// Frame lengths are floats, so a sum of them may fall this many seconds short of the moment that it is meant to reach.
+inline constexpr double kFrameSumTolerance = 1e-6;
+
 } // namespace vantor::engine

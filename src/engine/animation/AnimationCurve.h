@@ -7,6 +7,7 @@ namespace vantor::engine {
 
 class FieldVisitor;
 
+/// A point that a curve passes through, with its slopes on either side.
 struct Keyframe {
     /// The slope of a key that has none: the curve runs straight to its neighbour.
     static constexpr float kStraight = std::numeric_limits<float>::quiet_NaN();

@@ -18,7 +18,8 @@ struct AnimationEvent {
     void ListFields(FieldVisitor& fields);
 };
 
-/// A component that hears the events of the clips played on its object, and picks its own by their function.
+/// What a component also derives from to hear the events of the clips played on its object. It picks its own by
+/// their function.
 class AnimationEventReceiver {
 public:
     /// Tells every receiver on the object, for as long as the object lives.

@@ -6,12 +6,14 @@
 
 namespace vantor::engine {
 
+/// What an animator does while no camera sees it. The numbers are those of content and scripts.
 enum class AnimatorCulling {
     AlwaysAnimate = 0,
     /// Stands still while it has running renderers and no camera sees any of them.
     CullCompletely = 2,
 };
 
+/// Where a layer of an animator stands.
 struct AnimatorStateInfo {
     /// 0 if there is no such layer.
     int hash = 0;

@@ -25,7 +25,6 @@ public:
     std::size_t GetState() const { return mPlaying[mCount - 1].state; }
     /// Passes of the current state's clip so far. It goes on growing past 1, looping or not.
     double GetPasses(const Source& source) const;
-    bool IsFading() const { return mCount > 1; }
 
     /// Moves on by `seconds`, appending the events that are met, and takes a transition that is due.
     void Advance(const Source& source, double seconds, std::span<const int> parameters,

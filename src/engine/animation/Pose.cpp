@@ -66,7 +66,10 @@ void Pose::RetryMissingFields() {
 void Pose::Add(Transform& root, const AnimationClip& clip, float time, float weight) {
     for (const Track& track : Bind(root, clip).tracks) {
         Channel& channel = mChannels[track.channel];
-        Vec4 value = channel.restLanes;
+        // The lanes that the clip leaves alone keep what the layers below made of them.
+        Vec4 value = channel.value == channel.rest ? channel.restLanes
+                     : channel.field.IsRotation()  ? Vec4(ToEuler(ToRotation(channel.value)), 0)
+                                                   : channel.value;
         for (int lane = 0; lane < 4; ++lane)
             if (const AnimationCurve* curve = track.curves[lane]) {
                 value[lane] = channel.field.IsWhole() ? curve->EvaluateInSteps(time) : curve->Evaluate(time);

@@ -11,7 +11,8 @@ class Transform;
 /// for the layers above, and Apply. Only a clip's first use looks up its fields and allocates.
 ///
 /// A field's *rest* value is the one it had when a clip first used it. Weight that is missing from a layer goes to
-/// the layers below and then to that value, which the field also gets back once no clip drives it.
+/// the layers below and then to that value, which the field also gets back once no clip drives it. A lane that a
+/// layer's clips leave alone keeps what the layers below gave it.
 class Pose {
 public:
     /// `root` is the same each time. Curves whose field is missing are skipped.
@@ -27,7 +28,8 @@ private:
     struct Channel {
         AnimatedField field;
         Vec4 rest;
-        /// What the curves' lanes replace: `rest`, but for a rotation its Euler angles.
+        /// What the curves' lanes replace while no layer below has moved the field: `rest`, but for a rotation its
+        /// Euler angles.
         Vec4 restLanes;
         /// Of the layers that have ended.
         Vec4 value;

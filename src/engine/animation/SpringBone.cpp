@@ -6,29 +6,29 @@
 namespace vantor::engine {
 
 void SpringBoneSettings::ListFields(FieldVisitor& fields) {
-    fields("m_UpdateRate", m_UpdateRate);
-    fields("m_UpdateMode", m_UpdateMode);
-    fields("m_Damping", m_Damping);
-    fields("m_Elasticity", m_Elasticity);
-    fields("m_Stiffness", m_Stiffness);
-    fields("m_Inert", m_Inert);
-    fields("m_Friction", m_Friction);
-    fields("m_Radius", m_Radius);
-    fields("m_EndLength", m_EndLength);
-    fields("m_EndOffset", m_EndOffset);
-    fields("m_Gravity", m_Gravity);
-    fields("m_Force", m_Force);
-    fields("m_FreezeAxis", m_FreezeAxis);
-    fields("m_DistantDisable", m_DistantDisable);
-    fields("m_DistanceToObject", m_DistanceToObject);
-    fields("m_LocalGravity", m_LocalGravity);
-    fields("m_ObjectMove", m_ObjectMove);
-    fields("m_ObjectPrevPosition", m_ObjectPrevPosition);
-    fields("m_BoneTotalLength", m_BoneTotalLength);
-    fields("m_ObjectScale", m_ObjectScale);
-    fields("m_Time", m_Time);
-    fields("m_Weight", m_Weight);
-    fields("m_DistantDisabled", m_DistantDisabled);
+    fields("m_UpdateRate", updateRate);
+    fields("m_UpdateMode", updateMode);
+    fields("m_Damping", damping);
+    fields("m_Elasticity", elasticity);
+    fields("m_Stiffness", stiffness);
+    fields("m_Inert", inert);
+    fields("m_Friction", friction);
+    fields("m_Radius", radius);
+    fields("m_EndLength", endLength);
+    fields("m_EndOffset", endOffset);
+    fields("m_Gravity", gravity);
+    fields("m_Force", force);
+    fields("m_FreezeAxis", freezeAxis);
+    fields("m_DistantDisable", distantDisable);
+    fields("m_DistanceToObject", distanceToObject);
+    fields("m_LocalGravity", localGravity);
+    fields("m_ObjectMove", objectMove);
+    fields("m_ObjectPrevPosition", objectPrevPosition);
+    fields("m_BoneTotalLength", boneTotalLength);
+    fields("m_ObjectScale", objectScale);
+    fields("m_Time", time);
+    fields("m_Weight", weight);
+    fields("m_DistantDisabled", distantDisabled);
 }
 
 void SpringBone::ListFields(FieldVisitor& fields) {

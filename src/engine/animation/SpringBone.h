@@ -8,29 +8,29 @@ namespace vantor::engine {
 
 /// A chain's settings apart from the objects that it names, so that a descriptor can store them too.
 struct SpringBoneSettings {
-    float m_UpdateRate = 60;
-    int m_UpdateMode = 0;
-    float m_Damping = 0.1f;
-    float m_Elasticity = 0.1f;
-    float m_Stiffness = 0.1f;
-    float m_Inert = 0;
-    float m_Friction = 0;
-    float m_Radius = 0;
-    float m_EndLength = 0;
-    Vec3 m_EndOffset;
-    Vec3 m_Gravity;
-    Vec3 m_Force;
-    int m_FreezeAxis = 0;
-    bool m_DistantDisable = false;
-    float m_DistanceToObject = 20;
-    Vec3 m_LocalGravity;
-    Vec3 m_ObjectMove;
-    Vec3 m_ObjectPrevPosition;
-    float m_BoneTotalLength = 0;
-    float m_ObjectScale = 1;
-    float m_Time = 0;
-    float m_Weight = 1;
-    bool m_DistantDisabled = false;
+    float updateRate = 60;
+    int updateMode = 0;
+    float damping = 0.1f;
+    float elasticity = 0.1f;
+    float stiffness = 0.1f;
+    float inert = 0;
+    float friction = 0;
+    float radius = 0;
+    float endLength = 0;
+    Vec3 endOffset;
+    Vec3 gravity;
+    Vec3 force;
+    int freezeAxis = 0;
+    bool distantDisable = false;
+    float distanceToObject = 20;
+    Vec3 localGravity;
+    Vec3 objectMove;
+    Vec3 objectPrevPosition;
+    float boneTotalLength = 0;
+    float objectScale = 1;
+    float time = 0;
+    float weight = 1;
+    bool distantDisabled = false;
 
     void ListFields(FieldVisitor& fields);
 };

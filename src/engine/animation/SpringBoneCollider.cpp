@@ -5,11 +5,11 @@
 namespace vantor::engine {
 
 void SpringBoneColliderSettings::ListFields(FieldVisitor& fields) {
-    fields("m_Direction", m_Direction);
-    fields("m_Center", m_Center);
-    fields("m_Bound", m_Bound);
-    fields("m_Radius", m_Radius);
-    fields("m_Height", m_Height);
+    fields("m_Direction", direction);
+    fields("m_Center", center);
+    fields("m_Bound", bound);
+    fields("m_Radius", radius);
+    fields("m_Height", height);
 }
 
 } // namespace vantor::engine

@@ -8,12 +8,12 @@ namespace vantor::engine {
 /// A capsule along one of a bone's axes.
 struct SpringBoneColliderSettings {
     /// The axis: 0 for x, 1 for y, 2 for z.
-    int m_Direction = 1;
-    Vec3 m_Center;
+    int direction = 1;
+    Vec3 center;
     /// 0 keeps bones outside, 1 inside.
-    int m_Bound = 0;
-    float m_Radius = 0.5f;
-    float m_Height = 0;
+    int bound = 0;
+    float radius = 0.5f;
+    float height = 0;
 
     void ListFields(FieldVisitor& fields);
 };

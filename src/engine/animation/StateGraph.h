@@ -56,7 +56,8 @@ struct StateGraph {
         void ListFields(FieldVisitor& fields);
     };
 
-    /// A layer starts in its first state, and overrides the layers before it in the fields that its clips drive.
+    /// A layer starts in its first state, and overrides the layers before it in the lanes of fields that its clips
+    /// drive.
     struct Layer {
         std::vector<State> states;
         /// Tried first, from every state but the one that they lead to.

@@ -92,7 +92,7 @@ void TimelineDirector::Animate(float seconds) {
     mTime = Clamp(GetTime(), 0.0, duration);
     double time = *mTime + double{seconds} * Speed;
     // Summed frame lengths may fall a hair short of the end that they add up to.
-    if (Speed > 0 && time < duration && time > duration - 1e-6)
+    if (Speed > 0 && time < duration && time > duration - kFrameSumTolerance)
         time = duration;
 
     if (Wrap == DirectorWrapMode::Loop && duration > 0 && (time >= duration || time < 0)) {

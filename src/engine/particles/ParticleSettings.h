@@ -17,6 +17,7 @@ enum class EmitterShape {
     Box,
 };
 
+/// Particles that come all at once, at the same moment of every cycle.
 struct ParticleBurst {
     /// Seconds into each cycle.
     float time = 0;

@@ -30,6 +30,7 @@ T SampleOverLife(const std::vector<T>& values, float life, const T& neutral) {
     return Lerp(values[index], values[std::min(index + 1, values.size() - 1)], at - static_cast<float>(index));
 }
 
+/// Particles are squares, so an uneven scale is taken along x alone.
 float ScaleOf(const Transform& transform) {
     return glm::length(Vec3(transform.GetLocalToWorld()[0]));
 }

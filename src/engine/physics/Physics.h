@@ -10,6 +10,7 @@ namespace vantor::engine {
 
 class Collider;
 
+/// Where a ray meets a collider.
 struct RaycastHit {
     Ref<Collider> collider;
     Vec3 point;

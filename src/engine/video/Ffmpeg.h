@@ -27,6 +27,7 @@ inline void Silence() {
     [[maybe_unused]] static const bool once = (av_log_set_level(AV_LOG_QUIET), true);
 }
 
+/// FFmpeg's release functions take either the object or the address of the pointer to it, which they then clear.
 template <auto Free>
 struct Deleter {
     template <class T>

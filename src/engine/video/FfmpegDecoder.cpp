@@ -70,6 +70,7 @@ private:
             Check(avcodec_send_packet(mCodec.get(), mPacket.get()));
     }
 
+    /// Whether the index has the last packet end beyond the end of the file.
     bool IsCutShort() const {
         const AVIndexEntry* last = avformat_index_get_entry(&mStream, avformat_index_get_entries_count(&mStream) - 1);
         const std::int64_t fileSize = avio_size(mFile.pb);
@@ -110,7 +111,7 @@ public:
 
         AudioSamples samples{kSoundRate, 2};
         const ffmpeg::Owner<SwrContext, swr_free> converter(swr_alloc());
-        for (const AVFrame* frame; !mCancelled && samples.GetSeconds() < kLongestSound && (frame = track.Read());) {
+        const auto convert = [&](const AVFrame* frame) {
             const ffmpeg::Frame converted(av_frame_alloc());
             converted->format = AV_SAMPLE_FMT_S16;
             converted->sample_rate = samples.rate;
@@ -118,7 +119,12 @@ public:
             Check(swr_convert_frame(converter.get(), converted.get(), frame));
             const auto* values = reinterpret_cast<const std::int16_t*>(converted->data[0]);
             samples.values.insert(samples.values.end(), values, values + converted->nb_samples * samples.channels);
-        }
+        };
+        for (const AVFrame* frame; !mCancelled && samples.GetSeconds() < kLongestSound && (frame = track.Read());)
+            convert(frame);
+        // The converter holds back the last few samples until it is told that no more will come.
+        if (swr_is_initialized(converter.get()))
+            convert(nullptr);
         return samples;
     }
 

@@ -9,6 +9,7 @@
 
 namespace vantor::engine {
 
+/// One decoded picture of a film.
 struct VideoFrame {
     /// Seconds into the film at which it appears, and at which the next one is expected.
     double time = 0;

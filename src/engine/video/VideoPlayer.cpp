@@ -32,9 +32,7 @@ void VideoPlayer::Pause() {
 }
 
 void VideoPlayer::Stop() {
-    Pause();
-    mStream.reset();
-    mTime = 0;
+    Close();
     DestroyNow(mTexture);
 }
 
@@ -45,6 +43,12 @@ Texture2D* VideoPlayer::GetTexture() const {
 void VideoPlayer::ListFields(FieldVisitor& fields) {
     fields("url", mUrl);
     fields("loop", Loop);
+}
+
+void VideoPlayer::Close() {
+    Pause();
+    mStream.reset();
+    mTime = 0;
 }
 
 void VideoPlayer::Hold() {
@@ -92,9 +96,7 @@ void VideoPlayer::ReachEnd(double endTime) {
         mTime = endTime > 0 ? std::fmod(std::max(mTime - endTime, 0.0), endTime) : 0;
         return mSound.Play(mStream->GetSound(), -mTime);
     }
-    Pause();
-    mStream.reset();
-    mTime = 0;
+    Close();
     CallIfSet(OnFinished);
 }
 

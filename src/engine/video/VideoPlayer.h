@@ -51,6 +51,8 @@ private:
     void Show(const VideoFrame& frame);
     void ReachEnd(double endTime);
     void Fail(VideoError error, std::string reason);
+    /// Stops and goes back to the beginning, keeping the last picture.
+    void Close();
     /// Stops the clock and the sound until the next update.
     void Hold();
 

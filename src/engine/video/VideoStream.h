@@ -9,6 +9,7 @@
 
 namespace vantor::engine {
 
+/// Why a film stopped: it could not be opened, or its pictures could not be decoded.
 enum class VideoError { LoadFailed, DecodeFailed };
 
 /// Decodes a film a few frames ahead, over and over, on a thread of its own that ends with the stream.

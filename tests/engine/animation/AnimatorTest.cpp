@@ -155,6 +155,20 @@ TEST_F(AnimatorTest, FollowsParametersExitTimesLayersAndOverrides) {
     EXPECT_EQ(Motor.GetCurrentState().hash, 0);
 }
 
+TEST_F(AnimatorTest, AnUpperLayerLeavesTheLanesThatItDoesNotDriveToTheLayersBelow) {
+    AddRamp("across", "position.x", 0, 10);
+    AddRamp("turn", "rotation.y", 0, 90);
+    AddRamp("up", "position.y", 0, 10);
+    AddRamp("level", "rotation.x", 0, 0);
+    Motor.SetController(&Add<AnimatorController>("layered", R"({"type": "AnimatorController", "layers": [
+        {"states": [{"name": "Walk", "clip": "across"}]}, {"states": [{"name": "Turn", "clip": "turn"}]},
+        {"states": [{"name": "Bob", "clip": "up"}]}, {"states": [{"name": "Level", "clip": "level"}]}]})"));
+    Step(1, 0.5f);
+    EXPECT_NEAR(X(), 5, 1e-4f);
+    EXPECT_NEAR(Actor.GetTransform().GetLocalPosition().y, 5, 1e-4f);
+    EXPECT_NEAR(Actor.GetTransform().GetLocalEulerAngles().y, 45, 1e-3f);
+}
+
 TEST_F(AnimatorTest, StartsOverAfterDeactivationUnlessItKeepsItsState) {
     AddRamp("a", "position.x", 0, 0);
     AddRamp("b", "position.x", 0, 100);

@@ -1,6 +1,7 @@
 #include "engine/audio/Mixer.h"
 #include "engine/render/Texture2D.h"
 #include "engine/video/TestFilm.h"
+#include "engine/video/VideoDecoder.h"
 #include "engine/video/VideoPlayer.h"
 #include "engine/world/ObjectTable.h"
 #include "engine/world/SceneObject.h"
@@ -64,6 +65,13 @@ TEST_F(VideoTest, PlaysPictureAndSoundToTheEndAndCallsBackOnce) {
 
     Player.Stop();
     EXPECT_EQ(ObjectTable::Get().GetCount(), objects);
+}
+
+TEST_F(VideoTest, TheSoundTrackKeepsItsLastSamples) {
+    // The tone is written in whole frames of 1024 samples at 8000 a second, and comes out at 48000.
+    const std::atomic<bool> cancelled = false;
+    const std::unique_ptr<VideoDecoder> film = OpenVideo(App.Write("tone.mp4", Film), cancelled);
+    EXPECT_EQ(film->ReadSound()->GetFrameCount(), 8 * 1024 * 6u);
 }
 
 TEST_F(VideoTest, LoopsWithoutCallingBackAndMayBeDestroyedByItsCallback) {
