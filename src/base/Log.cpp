@@ -6,14 +6,13 @@
 #include <atomic>
 #include <cstdio>
 #include <mutex>
-#include <vector>
 
 namespace vantor {
 namespace {
 
 struct Listeners {
     std::recursive_mutex mutex;
-    std::vector<LogListener*> all;
+    LiveList<LogListener> all;
     bool notifying = false;
 };
 
@@ -47,18 +46,17 @@ void Log::Write(Severity severity, fmt::string_view format, fmt::format_args arg
     if (std::exchange(listeners.notifying, true))
         return;
     const ScopeExit done([&] { listeners.notifying = false; });
-    for (const LogListener* listener : listeners.all)
-        listener->mCallback(severity, message);
+    listeners.all.ForEach([&](const LogListener& listener) { listener.mCallback(severity, message); });
 }
 
 LogListener::LogListener(Callback callback) : mCallback(std::move(callback)) {
     const std::lock_guard lock(GetListeners().mutex);
-    GetListeners().all.push_back(this);
+    GetListeners().all.Add(*this, mEntry);
 }
 
 LogListener::~LogListener() {
     const std::lock_guard lock(GetListeners().mutex);
-    std::erase(GetListeners().all, this);
+    GetListeners().all.Remove(mEntry);
 }
 
 } // namespace vantor

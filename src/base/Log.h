@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/LiveList.h"
+
 #include <fmt/core.h>
 
 #include <functional>
@@ -34,7 +36,8 @@ private:
 };
 
 /// Hears every message for as long as it lives. The callback runs on the thread that logs, one call at a
-/// time; what it logs itself is not heard again.
+/// time; what it logs itself is not heard again. A callback may make or end listeners: one that ends is not called
+/// again, and one that is made hears the next message.
 class LogListener {
 public:
     using Callback = std::function<void(Severity, std::string_view)>;
@@ -47,6 +50,7 @@ public:
 private:
     friend class Log;
     Callback mCallback;
+    LiveListEntry mEntry;
 };
 
 } // namespace vantor
