@@ -26,11 +26,11 @@ void HostLuaDelegate::setHostToLuaLateCallBack(float seconds) const {
 }
 
 void HostLuaDelegate::setHostToLuaSocketStatusCallBack(int status) const {
-    LogFailure("socket的status回调Error", mSocketStaus.Call(status));
+    LogFailure("socket的status回调Error", mSocketStatusCallBack.Call(status));
 }
 
 void HostLuaDelegate::setHostToLuaSocketReciveCallBack(ByteView data) const {
-    LogFailure("socket的status回调Error", mSocketRecive.Call(data));
+    LogFailure("socket的receive回调Error", mSocketReceiveCallBack.Call(data));
 }
 
 void HostLuaDelegate::setHostToLuaAppPauseCallBack(bool paused) const {

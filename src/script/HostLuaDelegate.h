@@ -14,8 +14,12 @@ public:
     void setLuaToHostTickCallBack(binding::LuaFunction callback) { mTickCallBack = std::move(callback); }
     void setLuaToHostFixedCallBack(binding::LuaFunction callback) { mTickFixedCallBack = std::move(callback); }
     void setLuaToHostLateCallBack(binding::LuaFunction callback) { mTickLateCallBack = std::move(callback); }
-    void setLuaToHostSocketStatusCallBack(binding::LuaFunction callback) { mSocketStaus = std::move(callback); }
-    void setLuaToHostSocketReciveCallBack(binding::LuaFunction callback) { mSocketRecive = std::move(callback); }
+    void setLuaToHostSocketStatusCallBack(binding::LuaFunction callback) {
+        mSocketStatusCallBack = std::move(callback);
+    }
+    void setLuaToHostSocketReciveCallBack(binding::LuaFunction callback) {
+        mSocketReceiveCallBack = std::move(callback);
+    }
     void setLuaToHostAppPauseCallBack(binding::LuaFunction callback) { mPauseCallBack = std::move(callback); }
 
     void setHostToLuaTickCallBack(float seconds) const;
@@ -29,8 +33,8 @@ private:
     binding::LuaFunction mTickCallBack;
     binding::LuaFunction mTickFixedCallBack;
     binding::LuaFunction mTickLateCallBack;
-    binding::LuaFunction mSocketStaus;
-    binding::LuaFunction mSocketRecive;
+    binding::LuaFunction mSocketStatusCallBack;
+    binding::LuaFunction mSocketReceiveCallBack;
     binding::LuaFunction mPauseCallBack;
 };
 
