@@ -68,6 +68,11 @@ inline Vec3 Horizontal(const Vec3& vector) {
 float AngleBetween(const Vec3& a, const Vec3& b);
 
 /// For functions that hand a vector to scripts as separate numbers.
+inline void Unpack(Vec2 vector, float& x, float& y) {
+    x = vector.x;
+    y = vector.y;
+}
+
 inline void Unpack(const Vec3& vector, float& x, float& y, float& z) {
     x = vector.x;
     y = vector.y;

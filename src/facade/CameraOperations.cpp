@@ -32,11 +32,6 @@ void EnableIn(Transform& self, bool enabled) {
     WithEach<T>(self, Search::All, [&](T& component) { component.SetEnabled(enabled); });
 }
 
-void Unpack(Vec2 point, float& x, float& y) {
-    x = point.x;
-    y = point.y;
-}
-
 } // namespace
 
 namespace CameraExtensions {

@@ -26,11 +26,6 @@ RectTransform& RequireRect(Transform& self) {
     return *rect;
 }
 
-void Unpack(Vec2 value, float& x, float& y) {
-    x = value.x;
-    y = value.y;
-}
-
 /// From the parent's point at `parentPivot` to the rectangle's point at `pivot`; zero without a parent rectangle.
 Vec2 PointInParent(const RectTransform& self, Vec2 pivot, Vec2 parentPivot) {
     const RectTransform* parent = self.GetParentRect();
