@@ -51,7 +51,7 @@ Bytes DecompressBZip2(ByteView compressed, std::size_t limit) {
     const ScopeExit release([&] { BZ2_bzDecompressEnd(&stream); });
 
     bool ended = false;
-    return Unpack(4 * compressed.size(), limit, [&](std::span<std::uint8_t> space) {
+    return CollectUnpacked(4 * compressed.size(), limit, [&](std::span<std::uint8_t> space) {
         stream.next_out = reinterpret_cast<char*>(space.data());
         stream.avail_out = CheckedLength(space.size());
         while (!ended && stream.avail_out > 0) {

@@ -14,7 +14,7 @@ inline constexpr std::size_t kMaxUnpackedSize = std::size_t{256} << 20;
 /// Collects a decoder's output. `read` fills a prefix of the span that it is given and returns its length, 0 at the
 /// end. Memory grows with what really comes out; `expected` only saves regrowth. Throws Error beyond `limit`.
 template <class Read>
-Bytes Unpack(std::size_t expected, std::size_t limit, Read&& read) {
+Bytes CollectUnpacked(std::size_t expected, std::size_t limit, Read&& read) {
     constexpr std::size_t kMostTakenOnTrust = std::size_t{4} << 20;
     // One spare byte lets the last read find the end without a regrowth.
     Bytes output(std::min({expected, limit, kMostTakenOnTrust}) + 1);

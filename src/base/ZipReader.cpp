@@ -54,7 +54,7 @@ Bytes ZipReader::Read(std::size_t index, std::size_t limit) const {
     const ScopeExit close([&] { zip_fclose(file); });
 
     // The library compares the checksum when a read reaches the end.
-    Bytes content = Unpack(claimed.size, limit, [&](std::span<std::uint8_t> space) {
+    Bytes content = CollectUnpacked(claimed.size, limit, [&](std::span<std::uint8_t> space) {
         const zip_int64_t count = zip_fread(file, space.data(), space.size());
         if (count < 0)
             throw failure(zip_file_strerror(file));
