@@ -1,5 +1,9 @@
 #pragma once
 
+// The exported classes of one state. Its LuaState owns the ClassTable, and the table owns every ScriptClass and
+// Accessors for the life of the state: metatables and members tables point at them, so they are never moved or freed
+// before the state closes.
+
 #include "binding/Stack.h"
 #include "engine/world/Object.h"
 

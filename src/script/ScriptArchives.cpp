@@ -69,11 +69,11 @@ void ScriptArchives::Add(const std::string& bundleName) {
     const std::vector<std::string>& names = archive->GetNames();
     for (std::size_t i = 0; i < names.size(); ++i)
         if (names[i].ends_with(".lua"))
-            mBundleZipFileDic.emplace(names[i], Entry{archive, i});
+            mModules.emplace(names[i], Entry{archive, i});
 }
 
 Bytes ScriptArchives::Read(std::string_view entryName) const {
-    const Entry& entry = mBundleZipFileDic.find(entryName)->second;
+    const Entry& entry = mModules.find(entryName)->second;
     return entry.archive->Read(entry.index);
 }
 

@@ -14,7 +14,7 @@ public:
     /// the asset manager's queue of finished requests.
     engine::Routine OpenListedBundles(bool& opened);
 
-    bool Has(std::string_view entryName) const { return mBundleZipFileDic.contains(entryName); }
+    bool Has(std::string_view entryName) const { return mModules.contains(entryName); }
     /// The entry must be there. Throws Error if it is damaged.
     Bytes Read(std::string_view entryName) const;
 
@@ -26,7 +26,7 @@ private:
 
     void Add(const std::string& bundleName);
 
-    NameMap<Entry> mBundleZipFileDic;
+    NameMap<Entry> mModules;
 };
 
 } // namespace vantor

@@ -7,9 +7,8 @@
 
 namespace vantor {
 
-using namespace engine;
-
 void ExportText(binding::Exports& lua) {
+    using namespace engine;
     lua.Class<FontStyle>("Engine.FontStyle")
         .Constant("Normal", FontStyle::Normal)
         .Constant("Bold", FontStyle::Bold)

@@ -4,9 +4,8 @@
 
 namespace vantor {
 
-using engine::WebForm;
-
 void ExportWeb(binding::Exports& lua) {
+    using engine::WebForm;
     lua.Class<WebForm>("Engine.WebForm")
         .Constructor<&binding::New<WebForm>>()
         .Method<&WebForm::AddField>("AddField")
