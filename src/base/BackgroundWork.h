@@ -5,12 +5,14 @@
 
 namespace vantor {
 
-/// Runs jobs on threads of its own, in the order they were posted, and hands each job's follow-up back to the
-/// thread that owns this object. The threads start with the first job.
+/// Runs jobs on threads of its own and hands each job's follow-up back to the thread that owns this object. Jobs
+/// start in the order they were posted; with more than one thread they may finish, and their follow-ups come back,
+/// in another. The threads start with the first job and end with Stop.
 class BackgroundWork {
 public:
     using FollowUp = std::function<void()>;
-    /// Must not throw, and may return no follow-up. It is destroyed on the thread that ran it.
+    /// Must not throw, and may return no follow-up. It is destroyed on the thread that ran it; one that Stop drops
+    /// before it began, on the owner's.
     using Job = std::function<FollowUp()>;
 
     explicit BackgroundWork(int threadCount);

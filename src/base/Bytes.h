@@ -7,6 +7,7 @@
 
 namespace vantor {
 
+/// Bytes own their content; a ByteView borrows it, and is valid only while its owner lives and is not resized.
 using Bytes = std::vector<std::uint8_t>;
 using ByteView = std::span<const std::uint8_t>;
 
