@@ -58,6 +58,7 @@ int ToString(lua_State* lua) {
     return 1;
 }
 
+/// Engine.Bytes(s): pushing the view makes the copy that the new value owns.
 ByteView Construct(ByteView content) {
     return content;
 }

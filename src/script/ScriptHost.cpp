@@ -11,21 +11,21 @@ using binding::LuaFunction;
 
 void ScriptHost::OpenState(binding::LuaState::ModuleLoader loader) {
     Close();
-    mLuaServer = binding::LuaState::Create();
-    mLuaServer->SetModuleLoader(std::move(loader));
-    mLuaServer->SetErrorHook([this](const std::string& message) { OnError(message); });
+    mState = binding::LuaState::Create();
+    mState->SetModuleLoader(std::move(loader));
+    mState->SetErrorHook([this](const std::string& message) { OnError(message); });
 }
 
 void ScriptHost::Close() {
-    if (const std::shared_ptr<binding::LuaState> old = std::exchange(mLuaServer, nullptr))
+    if (const std::shared_ptr<binding::LuaState> old = std::exchange(mState, nullptr))
         old->Retire();
 }
 
 void ScriptHost::OnLoadComplete() {
-    if (!mLuaServer)
+    if (!mState)
         return;
     binding::LuaTable main;
-    mLuaServer->Protected([&](lua_State* lua) {
+    mState->Protected([&](lua_State* lua) {
         lua_getglobal(lua, "require");
         lua_pushliteral(lua, "main");
         lua_call(lua, 1, 1);
@@ -34,21 +34,21 @@ void ScriptHost::OnLoadComplete() {
     });
     if (!main)
         return Log::Error("{}: Load main.lua Error!", mName);
-    mLuaUpdateFunc = main.Get<LuaFunction>("Update");
-    mLuaLateUpdateFunc = main.Get<LuaFunction>("LateUpdate");
-    mLuaGameObj = std::move(main);
+    mUpdate = main.Get<LuaFunction>("Update");
+    mLateUpdate = main.Get<LuaFunction>("LateUpdate");
+    mMainTable = std::move(main);
 }
 
 void ScriptHost::OnUpdate() const {
-    mLuaUpdateFunc.Call();
+    mUpdate.Call();
 }
 
 void ScriptHost::OnLateUpdate() const {
-    mLuaLateUpdateFunc.Call();
+    mLateUpdate.Call();
 }
 
 LuaFunction ScriptHost::FindFunction(std::string_view name) const {
-    LuaFunction function = mLuaGameObj.Get<LuaFunction>(name);
+    LuaFunction function = mMainTable.Get<LuaFunction>(name);
     if (!function && IsLoadFinish())
         Log::Error("{} : Function {} Not Found!", mName, name);
     return function;
@@ -58,7 +58,7 @@ void ScriptHost::OnError(const std::string& message) const {
     Log::Warning("{}", message);
     if (!IsLoadFinish())
         return;
-    mLuaServer->Protected([&](lua_State* lua) {
+    mState->Protected([&](lua_State* lua) {
         // Raw, since games often make reading an unset global an error.
         lua_pushglobaltable(lua);
         lua_pushliteral(lua, "__G__TRACKBACK__");
@@ -70,13 +70,13 @@ void ScriptHost::OnError(const std::string& message) const {
 }
 
 void ScriptHost::DoString(std::string_view source) {
-    if (!mLuaServer)
+    if (!mState)
         Init();
-    mLuaServer->DoString(source);
+    mState->DoString(source);
 }
 
 int ScriptHost::GetLuaErrorHandler() const {
-    return mLuaServer ? mLuaServer->GetErrorHandlerRef() : 0;
+    return mState ? mState->GetErrorHandlerRef() : 0;
 }
 
 int ScriptHost::GetMemory() const {
@@ -93,8 +93,8 @@ void ScriptHost::StopGC() const {
 
 int ScriptHost::ControlCollector(int operation, int argument) const {
     int answer = 0;
-    if (mLuaServer) // Protected, because collecting runs the scripts' finalisers.
-        mLuaServer->Protected([&](lua_State* lua) { answer = lua_gc(lua, operation, argument); });
+    if (mState) // Protected, because collecting runs the scripts' finalisers.
+        mState->Protected([&](lua_State* lua) { answer = lua_gc(lua, operation, argument); });
     return answer;
 }
 

@@ -10,7 +10,7 @@ namespace vantor {
 /// Every call is protected; a script error is logged and handed to the scripts' __G__TRACKBACK__.
 class ScriptHost {
 public:
-    bool IsLoadFinish() const { return static_cast<bool>(mLuaGameObj); }
+    bool IsLoadFinish() const { return static_cast<bool>(mMainTable); }
 
     /// The MainTable's "Update" and "LateUpdate" as they were when the scripts finished loading, if any.
     void OnUpdate() const;
@@ -39,7 +39,8 @@ public:
     void DoString(std::string_view source);
 
     /// Null before Init. Do not keep it: a reload replaces it.
-    binding::LuaState* GetLuaState() const { return mLuaServer.get(); }
+    binding::LuaState* GetLuaState() const { return mState.get(); }
+    /// The registry reference of the message handler that adds a traceback; 0 without a state.
     int GetLuaErrorHandler() const;
 
     /// The script heap in kilobytes.
@@ -55,7 +56,7 @@ public:
     void Close();
 
 protected:
-    /// `name` opens the host's log messages.
+    /// `name` opens the host's log messages, and must outlive the host: a literal.
     explicit ScriptHost(std::string_view name) : mName(name) {}
     virtual ~ScriptHost() = default;
 
@@ -73,10 +74,10 @@ private:
     int ControlCollector(int operation, int argument) const;
 
     std::string_view mName;
-    std::shared_ptr<binding::LuaState> mLuaServer;
-    binding::LuaTable mLuaGameObj;
-    binding::LuaFunction mLuaUpdateFunc;
-    binding::LuaFunction mLuaLateUpdateFunc;
+    std::shared_ptr<binding::LuaState> mState;
+    binding::LuaTable mMainTable;
+    binding::LuaFunction mUpdate;
+    binding::LuaFunction mLateUpdate;
 };
 
 } // namespace vantor
