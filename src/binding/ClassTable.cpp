@@ -18,6 +18,7 @@ const ScriptClass& OwnClass(lua_State* lua) {
 /// Pushes the member that the key at position 2 names, or nil, and returns its Lua type. An inherited member is
 /// copied down, so that the next look-up takes one step.
 int PushMember(lua_State* lua, const ScriptClass& owner) {
+    luaL_checkstack(lua, 3, nullptr); // Each base class that is searched holds one more slot.
     lua_rawgeti(lua, LUA_REGISTRYINDEX, owner.membersRef);
     lua_pushvalue(lua, 2);
     int kind = lua_rawget(lua, -2);

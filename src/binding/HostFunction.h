@@ -75,6 +75,10 @@ template <auto Function, class Self, class... Parameters>
 struct Form<Function, Self, TypeList<Parameters...>> {
     using Indices = std::index_sequence_for<Parameters...>;
 
+    // The result and the outputs, and the few slots that building the last one takes, must fit in the room that Lua
+    // gives every C function; the binding checks nothing for them at run time.
+    static_assert(1 + (0 + ... + int{Output<Parameters>}) + 4 <= LUA_MINSTACK, "too many outputs for a host function");
+
     /// The stack position of a parameter. Outputs have a placeholder there only if the name is overloaded.
     static constexpr int PositionOf(std::size_t parameter, bool placeholders) {
         constexpr bool kIsOutput[] = {Output<Parameters>..., false};
