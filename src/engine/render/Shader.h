@@ -44,8 +44,8 @@ struct ShaderTechnique;
 ///   blend off | SRC DST  Zero, One, SrcColor, OneMinusSrcColor, SrcAlpha, OneMinusSrcAlpha, DstColor, DstAlpha
 ///   cull back|front|off      zwrite on|off      ztest Less|LessEqual|Equal|Greater|GreaterEqual|NotEqual|Always|Never
 ///
-/// Every name that an #ifdef, #ifndef or defined() tests is a keyword, defined while it is on globally or for
-/// the material. The engine itself switches INSTANCING_ON and LIGHTMAP_ON.
+/// Every name that an #if, #ifdef, #ifndef or #elif line tests is a keyword, defined while it is on globally or
+/// for the material. The engine itself switches INSTANCING_ON and LIGHTMAP_ON.
 ///
 /// A uniform takes its value from the draw's property block, else the material, else the globals; else it is zero,
 /// or white for a sampler2D. In an instanced draw, a vertex input `in vec4 _Name;` takes element i of the vector array
