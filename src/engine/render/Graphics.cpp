@@ -25,8 +25,7 @@ void SetFlatView(Vec2 size) {
 Mesh& GetBlitQuad() {
     static Ref<Mesh> quad;
     if (!quad) {
-        quad = Create<Mesh>();
-        quad->SetHidden(true);
+        quad = CreateHidden<Mesh>();
         quad->AddQuad({{-1, -1, 0}, {0, 0}}, {{-1, 1, 0}, {0, 1}}, {{1, 1, 0}, {1, 1}}, {{1, -1, 0}, {1, 0}});
     }
     return *quad;
