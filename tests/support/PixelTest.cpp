@@ -4,7 +4,7 @@
 #include "base/Text.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Renderer.h"
-#include "support/ProjectPaths.h"
+#include "support/SampleShaders.h"
 
 namespace vantor::test {
 
@@ -57,8 +57,7 @@ Material& PixelTest::MakeMaterial(std::string_view shaderText) {
 }
 
 Shader& PixelTest::LoadSampleShader(std::string_view name) {
-    const Bytes text = ReadFile(SourcePath(fmt::format("sample/content/shader/default.ab/{}.glsl", name))).value();
-    Shader& shader = Create<Shader>(AsText(text));
+    Shader& shader = Create<Shader>(ReadSampleShader(name));
     shader.SetName(std::string(name));
     return shader;
 }
