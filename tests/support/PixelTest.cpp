@@ -3,6 +3,7 @@
 #include "base/Files.h"
 #include "base/Text.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/RenderStats.h"
 #include "engine/render/Renderer.h"
 #include "support/SampleShaders.h"
 
@@ -30,6 +31,12 @@ PixelTest::~PixelTest() {
 Picture PixelTest::Capture() {
     Step();
     return Graphics::ReadScreen();
+}
+
+std::int64_t PixelTest::CountDraws() {
+    const std::int64_t before = RenderStats::Get().draws;
+    Step();
+    return RenderStats::Get().draws - before;
 }
 
 Camera& PixelTest::AddCamera(const Vec3& position) {

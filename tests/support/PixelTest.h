@@ -23,6 +23,8 @@ public:
 
     /// Runs a frame and returns the screen.
     Picture Capture();
+    /// Runs a frame and returns how many draws it made.
+    std::int64_t CountDraws();
 
     /// A main camera that clears to black and looks along z.
     static engine::Camera& AddCamera(const Vec3& position = {0, 0, -5});
