@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 namespace vantor::test {
 
 inline constexpr Color kRed{1, 0, 0, 1};

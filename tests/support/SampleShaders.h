@@ -3,6 +3,7 @@
 #include "support/TestEngine.h"
 
 #include <initializer_list>
+#include <string>
 
 namespace vantor::test {
 
