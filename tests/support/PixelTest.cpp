@@ -81,4 +81,11 @@ int CountPixels(const Picture& picture, const Color& color, float tolerance) {
                                           [&](Color32 pixel) { return IsNear(pixel, color, tolerance); }));
 }
 
+int CountDifferences(const Picture& a, const Picture& b) {
+    int count = 0;
+    for (std::size_t i = 0; i < a.pixels.size(); ++i)
+        count += !IsNear(a.pixels[i], ToColor(b.pixels.at(i)), 0.02f);
+    return count;
+}
+
 } // namespace vantor::test

@@ -42,5 +42,7 @@ public:
 /// Compares red, green and blue: `EXPECT_TRUE(IsColor(screen.At(3, 4), kRed))`.
 testing::AssertionResult IsColor(Color32 actual, const Color& expected, float tolerance = 0.02f);
 int CountPixels(const Picture& picture, const Color& color, float tolerance = 0.02f);
+/// How many pixels of two pictures of one size are visibly different.
+int CountDifferences(const Picture& a, const Picture& b);
 
 } // namespace vantor::test
