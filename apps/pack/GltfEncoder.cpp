@@ -9,6 +9,7 @@
 namespace vantor::pack {
 namespace {
 
+/// Appends the elements to the one buffer, in a view of their own, and returns the number of their accessor.
 template <class T>
 int AddAccessor(tinygltf::Model& model, const std::vector<T>& elements, int type, int componentType) {
     std::vector<unsigned char>& data = model.buffers.front().data;
@@ -25,7 +26,7 @@ int AddAccessor(tinygltf::Model& model, const std::vector<T>& elements, int type
     accessor.type = type;
     accessor.componentType = componentType;
     accessor.normalized = componentType == TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE;
-    return accessor.bufferView;
+    return static_cast<int>(model.accessors.size()) - 1;
 }
 
 } // namespace

@@ -6,7 +6,7 @@
 
 namespace vantor::pack {
 
-/// To the nearest point of the line through `corners`; infinite for fewer than two.
+/// To the nearest point of the broken line that runs through `corners` in turn; infinite for fewer than two.
 inline float DistanceToLine(Vec2 point, std::span<const Vec2> corners) {
     float nearest = INFINITY;
     for (std::size_t i = 1; i < corners.size(); ++i) {

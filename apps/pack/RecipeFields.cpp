@@ -2,7 +2,7 @@
 
 #include "base/Error.h"
 #include "base/ScopeExit.h"
-#include "engine/assets/BuiltinAssets.h"
+#include "engine/assets/BuiltInAssets.h"
 #include "engine/render/GltfDecoder.h"
 #include "engine/world/JsonFieldReader.h"
 
@@ -21,8 +21,8 @@ Bytes RecipeFields::ReadAndMake(const Json& json, const InputReader& inputs) {
             DestroyNow(object);
     });
     JsonFieldReader::Read(*this, json, [&](std::string_view name, const ClassInfo& type) {
-        if (name.starts_with(kBuiltinPrefix))
-            return ResolveBuiltinReference(name, type);
+        if (name.starts_with(kBuiltInPrefix))
+            return ResolveBuiltInReference(name, type);
         return made.emplace_back(DecodeGltf(inputs(name)).CreateMesh()).Get();
     });
     return Make();

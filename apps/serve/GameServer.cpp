@@ -40,8 +40,8 @@ private:
 
 } // namespace
 
-GameServer::GameServer(std::uint16_t port, const std::string& loopbackHost)
-    : mListener(Socket::Listen(SocketAddress::Resolve(loopbackHost, port).front())),
+GameServer::GameServer(std::uint16_t port)
+    : mListener(Socket::Listen(SocketAddress::Resolve("127.0.0.1", port).front())),
       mAcceptThread([this](const std::stop_token& stop) { AcceptClients(stop); }) {}
 
 void GameServer::AcceptClients(const std::stop_token& stop) const {

@@ -12,8 +12,8 @@ namespace vantor {
 /// It serves on threads of its own from construction to destruction.
 class GameServer {
 public:
-    /// Port 0 takes a free one. Throws Error if it cannot listen.
-    explicit GameServer(std::uint16_t port = 0, const std::string& loopbackHost = "127.0.0.1");
+    /// Listens on 127.0.0.1; port 0 takes a free one. Throws Error if it cannot listen.
+    explicit GameServer(std::uint16_t port = 0);
 
     std::uint16_t GetPort() const { return mListener.GetPort(); }
 

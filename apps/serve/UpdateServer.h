@@ -8,8 +8,8 @@
 namespace vantor {
 
 /// Stands in, during development and on loopback only, for the update service and the resource server. It answers
-/// "audit" and "loss" if their signatures are right, and serves the files of a folder that vantor-pack has put releases
-/// in. The version that it names is the one last packed.
+/// "audit" and "loss", with a refusal where the signature is wrong, and serves the files of a folder that vantor-pack
+/// has put releases in. The version that it names is the one last packed.
 ///
 /// It serves on threads of its own from construction to destruction.
 class UpdateServer {

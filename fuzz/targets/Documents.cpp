@@ -3,7 +3,7 @@
 
 #include "DocumentMutator.h"
 #include "Driver.h"
-#include "engine/assets/BuiltinAssets.h"
+#include "engine/assets/BuiltInAssets.h"
 #include "engine/navigation/NavMesh.h"
 #include "engine/physics/Physics.h"
 #include "engine/world/Instantiate.h"
@@ -38,14 +38,14 @@ public:
 private:
     Object* Resolve(std::string_view reference, const ClassInfo& type) {
         if (reference != kAnyAsset) {
-            Object* builtin = ResolveBuiltinReference(reference, type);
+            Object* builtin = ResolveBuiltInReference(reference, type);
             return builtin ? builtin : Load(std::string(reference));
         }
         for (const Ref<Object>& object : mComplete)
             if (object && type.accepts(*object))
                 return object.Get();
         for (const std::string_view name : {"White", "Cube", "Lit", "Font"})
-            if (Object* builtin = FindBuiltinAsset(name, type))
+            if (Object* builtin = FindBuiltInAsset(name, type))
                 return builtin;
         return nullptr;
     }

@@ -15,6 +15,7 @@ enum class DisplayMode {
     None,
 };
 
+/// How the engine starts: its folders, its display, and the screen's size in pixels.
 struct EngineOptions {
     std::string dataPath;
     std::string savePath;
@@ -23,6 +24,7 @@ struct EngineOptions {
     int height = 750;
 };
 
+/// How Run paces and ends its frames.
 struct LoopOptions {
     /// Gives every frame this length, with no waiting between frames. Unset, the real clock is kept to.
     std::optional<float> step;

@@ -12,6 +12,7 @@
 #include <gmock/gmock.h>
 
 #include <csignal>
+#include <cstdlib>
 #include <filesystem>
 
 namespace vantor {
@@ -33,6 +34,12 @@ std::string MainScript(int version) {
 }
 
 constexpr const char* kUpToDate = "playing 2\twith quests";
+
+/// The address sanitizer's options of this run, and leave for the fault library to be loaded before it.
+std::string SanitizerOptionsWithPreload() {
+    const char* given = std::getenv("ASAN_OPTIONS");
+    return fmt::format("ASAN_OPTIONS={}{}verify_asan_link_order=0", given ? given : "", given ? ":" : "");
+}
 
 struct WholeUpdateTest : testing::Test, test::TestEngine {
     WholeUpdateTest() {
@@ -65,7 +72,7 @@ struct WholeUpdateTest : testing::Test, test::TestEngine {
     std::string PlayWithWriteFault(std::string_view kind, int change) {
         test::Program client("vantor-client", ClientArguments(),
                              {"LD_PRELOAD=" + test::BuildPath("tests/libwrite_faults.so"),
-                              "ASAN_OPTIONS=verify_asan_link_order=0",
+                              SanitizerOptionsWithPreload(),
                               "VANTOR_FAULT_FOLDER=" + std::filesystem::canonical(Save.GetPath()).string(),
                               fmt::format("VANTOR_FAULT={}", kind), fmt::format("VANTOR_FAULT_AT={}", change)});
         const int result = client.Wait();

@@ -42,22 +42,35 @@ JavaVM& GetMachine() {
     return machine;
 }
 
-/// The local and global references that native code holds.
+/// The global references, and the local ones of this thread, which stays attached and so would keep a leaked one. A
+/// thread of the JVM's own that waits in a native method holds its arguments as local references, which come and go.
 int CountReferences() {
+    struct Count {
+        jlong thread = 0;
+        int references = 0;
+    } count;
+    {
+        const JniScope java(GetMachine());
+        const jclass threads = java.Checked<&JNIEnv::FindClass>("java/lang/Thread");
+        const jobject current = java.Checked<&JNIEnv::CallStaticObjectMethod>(
+            threads, java.Checked<&JNIEnv::GetStaticMethodID>(threads, "currentThread", "()Ljava/lang/Thread;"));
+        count.thread = java.Checked<&JNIEnv::CallLongMethod>(current, java.GetMethod(current, "getId", "()J"));
+    }
     jvmtiEnv* tools = nullptr;
     GetMachine().GetEnv(reinterpret_cast<void**>(&tools), JVMTI_VERSION_1_2);
     jvmtiCapabilities capabilities{};
     capabilities.can_tag_objects = 1;
     tools->AddCapabilities(&capabilities);
     jvmtiHeapCallbacks callbacks{};
-    callbacks.heap_reference_callback = [](jvmtiHeapReferenceKind kind, const jvmtiHeapReferenceInfo*, jlong, jlong,
-                                           jlong, jlong*, jlong*, jint, void* count) -> jint {
-        *static_cast<int*>(count) += kind == JVMTI_HEAP_REFERENCE_JNI_LOCAL || kind == JVMTI_HEAP_REFERENCE_JNI_GLOBAL;
+    callbacks.heap_reference_callback = [](jvmtiHeapReferenceKind kind, const jvmtiHeapReferenceInfo* info, jlong,
+                                           jlong, jlong, jlong*, jlong*, jint, void* data) -> jint {
+        Count& count = *static_cast<Count*>(data);
+        count.references += kind == JVMTI_HEAP_REFERENCE_JNI_GLOBAL ||
+                            (kind == JVMTI_HEAP_REFERENCE_JNI_LOCAL && info->jni_local.thread_id == count.thread);
         return 0;
     };
-    int count = 0;
     EXPECT_EQ(tools->FollowReferences(0, nullptr, nullptr, &callbacks, &count), JVMTI_ERROR_NONE);
-    return count;
+    return count.references;
 }
 
 struct JniJavaSideTest : testing::Test, test::TestClient {

@@ -1,6 +1,6 @@
 #include "support/Documents.h"
 
-#include "engine/assets/BuiltinAssets.h"
+#include "engine/assets/BuiltInAssets.h"
 #include "engine/world/ObjectReader.h"
 
 namespace vantor::test {
@@ -10,7 +10,7 @@ engine::Object& Documents::Read(const std::string& name, std::string_view json) 
     engine::ObjectReader reader(document, name);
     Add(name, reader.GetObject());
     reader.ReadFields([&](std::string_view reference, const engine::ClassInfo& type) {
-        engine::Object* builtin = engine::ResolveBuiltinReference(reference, type);
+        engine::Object* builtin = engine::ResolveBuiltInReference(reference, type);
         return builtin ? builtin : mObjects.at(std::string(reference)).Get();
     });
     return reader.GetObject();

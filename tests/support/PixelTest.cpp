@@ -3,8 +3,9 @@
 #include "base/Files.h"
 #include "base/Text.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/RenderStats.h"
 #include "engine/render/Renderer.h"
-#include "support/ProjectPaths.h"
+#include "support/SampleShaders.h"
 
 namespace vantor::test {
 
@@ -32,6 +33,12 @@ Picture PixelTest::Capture() {
     return Graphics::ReadScreen();
 }
 
+std::int64_t PixelTest::CountDraws() {
+    const std::int64_t before = RenderStats::Get().draws;
+    Step();
+    return RenderStats::Get().draws - before;
+}
+
 Camera& PixelTest::AddCamera(const Vec3& position) {
     SceneObject& object = SceneObject::Create("camera");
     object.SetTag("MainCamera");
@@ -57,8 +64,7 @@ Material& PixelTest::MakeMaterial(std::string_view shaderText) {
 }
 
 Shader& PixelTest::LoadSampleShader(std::string_view name) {
-    const Bytes text = ReadFile(SourcePath(fmt::format("sample/content/shader/default.ab/{}.glsl", name))).value();
-    Shader& shader = Create<Shader>(AsText(text));
+    Shader& shader = Create<Shader>(ReadSampleShader(name));
     shader.SetName(std::string(name));
     return shader;
 }
@@ -73,6 +79,13 @@ testing::AssertionResult IsColor(Color32 actual, const Color& expected, float to
 int CountPixels(const Picture& picture, const Color& color, float tolerance) {
     return static_cast<int>(std::count_if(picture.pixels.begin(), picture.pixels.end(),
                                           [&](Color32 pixel) { return IsNear(pixel, color, tolerance); }));
+}
+
+int CountDifferences(const Picture& a, const Picture& b) {
+    int count = 0;
+    for (std::size_t i = 0; i < a.pixels.size(); ++i)
+        count += !IsNear(a.pixels[i], ToColor(b.pixels.at(i)), 0.02f);
+    return count;
 }
 
 } // namespace vantor::test

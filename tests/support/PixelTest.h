@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 namespace vantor::test {
 
 inline constexpr Color kRed{1, 0, 0, 1};
@@ -23,6 +25,8 @@ public:
 
     /// Runs a frame and returns the screen.
     Picture Capture();
+    /// Runs a frame and returns how many draws it made.
+    std::int64_t CountDraws();
 
     /// A main camera that clears to black and looks along z.
     static engine::Camera& AddCamera(const Vec3& position = {0, 0, -5});
@@ -38,5 +42,7 @@ public:
 /// Compares red, green and blue: `EXPECT_TRUE(IsColor(screen.At(3, 4), kRed))`.
 testing::AssertionResult IsColor(Color32 actual, const Color& expected, float tolerance = 0.02f);
 int CountPixels(const Picture& picture, const Color& color, float tolerance = 0.02f);
+/// How many pixels of two pictures of one size are visibly different.
+int CountDifferences(const Picture& a, const Picture& b);
 
 } // namespace vantor::test

@@ -7,7 +7,6 @@
 
 #include <fcntl.h>
 #include <spawn.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -71,11 +70,9 @@ void Program::Signal(int signal) const {
 
 bool Program::HasEnded() {
     int status = 0;
-    rusage usage{};
-    if (mProcess != 0 && ::wait4(mProcess, &status, WNOHANG, &usage) == mProcess) {
+    if (mProcess != 0 && ::waitpid(mProcess, &status, WNOHANG) == mProcess) {
         mProcess = 0;
         mResult = WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status);
-        mPeakBytes = static_cast<std::size_t>(usage.ru_maxrss) * 1024;
     }
     return mProcess == 0;
 }

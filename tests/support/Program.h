@@ -25,8 +25,6 @@ public:
 
     /// Standard output and standard error, so far.
     std::string GetOutput() const { return mFolder.Read("output"); }
-    /// The most memory that it has held, once it has ended.
-    std::size_t GetPeakBytes() const { return mPeakBytes; }
 
 private:
     bool HasEnded();
@@ -35,7 +33,6 @@ private:
     TempFolder mFolder;
     pid_t mProcess = 0;
     int mResult = 0;
-    std::size_t mPeakBytes = 0;
 };
 
 } // namespace vantor::test

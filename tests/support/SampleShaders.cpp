@@ -10,11 +10,15 @@ namespace vantor::test {
 namespace {
 
 void AddShader(StringMap& files, std::string_view shader) {
-    const std::string name = fmt::format("{}.glsl", shader);
-    files[name] = AsText(ReadFile(SourcePath("sample/content/shader/default.ab/" + name)).value());
+    files[fmt::format("{}.glsl", shader)] = ReadSampleShader(shader);
 }
 
 } // namespace
+
+std::string ReadSampleShader(std::string_view name) {
+    const std::string path = SourcePath(fmt::format("sample/content/shader/default.ab/{}.glsl", name));
+    return std::string(AsText(ReadFile(path).value()));
+}
 
 void LoadShaderList(TestEngine& engine, std::string_view bundle, std::initializer_list<std::string_view> shaders) {
     StringMap files;

@@ -27,13 +27,4 @@ Color32 TechniqueTest::Seen(const Picture& screen, const Vec3& world) const {
     return screen.At(FloorToInt(at.x * screen.width), FloorToInt(at.y * screen.height));
 }
 
-int CountDifferences(const Picture& a, const Picture& b) {
-    int count = 0;
-    for (std::size_t i = 0; i < a.pixels.size(); ++i) {
-        const Vec3 gap = glm::abs(ToVec4(ToColor(a.pixels[i]) - ToColor(b.pixels.at(i))));
-        count += std::max({gap.x, gap.y, gap.z}) > 0.02f;
-    }
-    return count;
-}
-
 } // namespace vantor::test

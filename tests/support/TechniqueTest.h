@@ -33,7 +33,4 @@ public:
     engine::Camera& MainCamera;
 };
 
-/// How many pixels of two pictures of one size are visibly different.
-int CountDifferences(const Picture& a, const Picture& b);
-
 } // namespace vantor::test

@@ -26,7 +26,8 @@ inline std::size_t CountQuads(const engine::Graphic& graphic) {
     return graphic.GetMesh().vertices.size() / 4;
 }
 
-/// On an overlay canvas.
+/// Where a point of the component's own space lies on the screen. Right only on an overlay canvas, whose world is the
+/// screen.
 inline Vec2 ToScreen(const engine::Component& space, Vec2 local) {
     return space.GetTransform().TransformPoint({local, 0});
 }

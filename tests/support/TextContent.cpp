@@ -1,12 +1,11 @@
 #include "support/TextContent.h"
 
-#include "base/Files.h"
 #include "base/Picture.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/render/Material.h"
 #include "resources/descriptors/UIAtlasDesc.h"
 #include "support/Documents.h"
-#include "support/ProjectPaths.h"
+#include "support/SampleShaders.h"
 #include "support/TestBundles.h"
 #include "support/TextBuilder.h"
 #include "ui/combat/AtlasData.h"
@@ -17,15 +16,6 @@
 namespace vantor::test {
 
 using namespace engine;
-
-namespace {
-
-std::string ReadSampleShader(std::string_view name) {
-    return std::string(
-        AsText(ReadFile(SourcePath(fmt::format("sample/content/shader/default.ab/{}.glsl", name))).value()));
-}
-
-} // namespace
 
 UIAtlasDesc& LoadAtlas(TestEngine& engine, std::string_view bundleName, const std::vector<PlainSprite>& sprites) {
     constexpr int kCell = 64;

@@ -25,6 +25,8 @@ VirtualDisplay::VirtualDisplay(const std::string& size) {
     for (char digit = 0; read(ends[0], &digit, 1) == 1 && digit != '\n';)
         mNumber += digit;
     close(ends[0]);
+    if (mNumber.empty())
+        return; // Xvfb did not start, so there is no display to point anything at.
     setenv("DISPLAY", (":" + mNumber).c_str(), 1);
     setenv("SDL_VIDEODRIVER", "x11", 1);
 }

@@ -3,7 +3,7 @@
 #include "base/Log.h"
 #include "engine/assets/AssetFiles.h"
 #include "engine/assets/AssetLoader.h"
-#include "engine/assets/BuiltinAssets.h"
+#include "engine/assets/BuiltInAssets.h"
 #include "engine/world/ObjectReader.h"
 
 namespace vantor::engine {
@@ -60,7 +60,7 @@ void AssetLoad::Link() try {
 Object* AssetLoad::ResolveReference(std::string_view reference, const ClassInfo& type) {
     const std::shared_ptr<AssetLoad>* load = FindValue(mReferences, reference);
     // In a circle of references the other asset is still linking, but its object exists.
-    Object* asset = load ? (*load)->mAsset.Get() : ResolveBuiltinReference(reference, type);
+    Object* asset = load ? (*load)->mAsset.Get() : ResolveBuiltInReference(reference, type);
     if (!asset && !reference.empty()) {
         const std::string problem = fmt::format("cannot find the {} \"{}\"", type.name, reference);
         Log::Warning("{}:{}: {}", mBundle.GetName(), mName, problem);

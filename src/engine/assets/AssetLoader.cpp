@@ -6,7 +6,7 @@
 #include "base/Permanent.h"
 #include "base/Text.h"
 #include "engine/assets/AssetFiles.h"
-#include "engine/assets/BuiltinAssets.h"
+#include "engine/assets/BuiltInAssets.h"
 #include "engine/assets/UnusedAssets.h"
 #include "engine/world/Application.h"
 #include "engine/world/Time.h"
@@ -98,7 +98,7 @@ std::string_view AssetLoader::ResourceFolderOf(std::string_view bundleName) {
 }
 
 std::shared_ptr<AssetLoad> AssetLoader::Request(std::string_view reference, AssetBundle* home) {
-    if (reference.empty() || reference.starts_with(kBuiltinPrefix))
+    if (reference.empty() || reference.starts_with(kBuiltInPrefix))
         return nullptr;
     const std::size_t colon = reference.find(':');
     if (colon == std::string_view::npos)
@@ -116,7 +116,7 @@ Object* AssetLoader::LoadForScene(std::string_view reference, const ClassInfo& t
     const std::shared_ptr<AssetLoad> load = Request(reference, nullptr);
     if (load)
         Wait(*load);
-    Object* asset = load ? load->GetAsset() : ResolveBuiltinReference(reference, type);
+    Object* asset = load ? load->GetAsset() : ResolveBuiltInReference(reference, type);
     if (!asset && !reference.empty())
         Log::Warning("The scene cannot find the {} \"{}\"", type.name, reference);
     return asset;

@@ -4,6 +4,7 @@
 #include "base/ScopeExit.h"
 
 #include <SDL_audio.h>
+#include <SDL_thread.h>
 
 #include <algorithm>
 #include <cstring>
@@ -30,6 +31,15 @@ Bytes CorrectLastChunk(ByteView file) {
     return {};
 }
 
+/// SDL keeps its error text in storage of each thread, and frees that storage only for the threads that it started
+/// itself. Sounds are decoded on the asset loader's threads, so this frees it when the calling thread ends.
+void FreeSdlStorageAtThreadEnd() {
+    struct Release {
+        ~Release() { SDL_TLSCleanup(); }
+    };
+    thread_local const Release release;
+}
+
 } // namespace
 
 AudioSamples AudioSamples::DecodeWav(ByteView file) {
@@ -41,6 +51,7 @@ AudioSamples AudioSamples::DecodeWav(ByteView file) {
     if (!corrected.empty())
         file = corrected;
 
+    FreeSdlStorageAtThreadEnd();
     SDL_AudioSpec format{};
     Uint8* data = nullptr;
     Uint32 size = 0;

@@ -1,24 +1,14 @@
 #include "engine/machine/Machine.h"
 
 #include "base/Digest.h"
-#include "base/Permanent.h"
 
 #include <SDL.h>
 #include <malloc.h>
 #include <unistd.h>
 
 #include <fstream>
-#include <memory>
 
 namespace vantor::engine {
-namespace {
-
-std::string& GetOwnClipboard() {
-    static std::string& text = MakePermanent<std::string>();
-    return text;
-}
-
-} // namespace
 
 std::string Machine::GetId() {
     std::string identity;
@@ -29,18 +19,9 @@ std::string Machine::GetId() {
     return Md5Hex(AsBytes("vantor-device:" + identity));
 }
 
-std::string Machine::GetClipboard() {
-    if (!SDL_WasInit(SDL_INIT_VIDEO))
-        return GetOwnClipboard();
-    const std::unique_ptr<char, void (*)(void*)> text(SDL_GetClipboardText(), SDL_free);
-    return text ? text.get() : "";
-}
-
 void Machine::SetClipboard(const std::string& text) {
     if (SDL_WasInit(SDL_INIT_VIDEO))
         SDL_SetClipboardText(text.c_str());
-    else
-        GetOwnClipboard() = text;
 }
 
 void Machine::TrimMemory() {

@@ -10,8 +10,7 @@ public:
     /// 32 hexadecimal digits that stay the same on one machine, and tell nothing else about it.
     static std::string GetId();
 
-    /// The system's clipboard while there is a display; otherwise one that only this process sees.
-    static std::string GetClipboard();
+    /// Puts the text on the system's clipboard. Without a display there is none, and the text goes nowhere.
     static void SetClipboard(const std::string& text);
 
     /// Gives freed memory back to the system.

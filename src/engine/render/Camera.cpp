@@ -141,10 +141,6 @@ void Camera::SetReplacementShader(Shader* shader, std::string tag) {
     mReplacementTag = std::move(tag);
 }
 
-Shader* Camera::GetReplacementShader() const {
-    return mReplacement.Get();
-}
-
 void Camera::Render() {
     const std::string tag = mReplacementTag; // A listener may set another.
     RenderWithShader(mReplacement.Get(), tag);

@@ -109,12 +109,10 @@ public:
     /// Objects are drawn with this shader and their own properties; null ends that. With a tag, only those for whose
     /// value of the tag the shader has a technique.
     void SetReplacementShader(Shader* shader, std::string tag = {});
-    Shader* GetReplacementShader() const;
 
     /// Renders now, running or not. Does nothing while this camera is rendering already.
     void Render();
     void RenderWithShader(Shader* shader, std::string_view tag = {});
-    bool IsRendering() const { return mRendering; }
 
     void ListFields(FieldVisitor& fields) override;
 

@@ -6,9 +6,8 @@
 namespace vantor::engine {
 
 CommandBuffer& CommandBuffer::Create(std::string name) {
-    CommandBuffer& buffer = engine::Create<CommandBuffer>();
+    CommandBuffer& buffer = CreateHidden<CommandBuffer>();
     buffer.SetName(std::move(name));
-    buffer.SetHidden(true);
     return buffer;
 }
 

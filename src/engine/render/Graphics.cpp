@@ -15,15 +15,17 @@ namespace {
 
 void SetFlatView(Vec2 size) {
     constexpr float kReach = 1000;
-    Graphics::SetViewProjection(Mat4(), glm::orthoLH(0.0f, size.x, 0.0f, size.y, -kReach, kReach));
+    DrawState::View view = DrawState::Get().GetView();
+    view.worldToCamera = Mat4();
+    view.projection = glm::orthoLH(0.0f, size.x, 0.0f, size.y, -kReach, kReach);
+    DrawState::Get().SetView(view);
 }
 
 /// Covers clip space. A shader may use its positions as they are, or send them through ObjectToClip.
 Mesh& GetBlitQuad() {
     static Ref<Mesh> quad;
     if (!quad) {
-        quad = Create<Mesh>();
-        quad->SetHidden(true);
+        quad = CreateHidden<Mesh>();
         quad->AddQuad({{-1, -1, 0}, {0, 0}}, {{-1, 1, 0}, {0, 1}}, {{1, 1, 0}, {1, 1}}, {{1, -1, 0}, {1, 0}});
     }
     return *quad;
@@ -59,21 +61,6 @@ void Graphics::SetTarget(RenderTexture* target) {
 
 void Graphics::Clear(std::optional<Color> color) {
     DrawState::Get().Clear(color);
-}
-
-const Mat4& Graphics::GetView() {
-    return DrawState::Get().GetView().worldToCamera;
-}
-
-const Mat4& Graphics::GetProjection() {
-    return DrawState::Get().GetView().projection;
-}
-
-void Graphics::SetViewProjection(const Mat4& worldToCamera, const Mat4& projection) {
-    DrawState::View view = DrawState::Get().GetView();
-    view.worldToCamera = worldToCamera;
-    view.projection = projection;
-    DrawState::Get().SetView(view);
 }
 
 void Graphics::SetUnitView() {

@@ -23,9 +23,6 @@ public:
     /// Clears depth and stencil, and the colour if one is given.
     static void Clear(std::optional<Color> color);
 
-    static const Mat4& GetView();
-    static const Mat4& GetProjection();
-    static void SetViewProjection(const Mat4& view, const Mat4& projection);
     /// Positions run from (0, 0) at the target's bottom left to (1, 1), or to its size in pixels. Any z within
     /// 1,000 of 0 is seen.
     static void SetUnitView();

@@ -4,6 +4,7 @@
 
 namespace vantor::engine {
 
+/// One level of a LodGroup: the renderers that show while the group looks large enough.
 struct LodLevel {
     /// The level shows while the group is at least this share of the view's height.
     float screenRelativeHeight = 0;

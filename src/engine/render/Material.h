@@ -38,7 +38,6 @@ public:
     int GetInt(PropertyKey key) const { return HolderOf(key).GetInt(key); }
     Vec4 GetVector(PropertyKey key) const { return HolderOf(key).GetVector(key); }
     Color GetColor(PropertyKey key) const { return HolderOf(key).GetColor(key); }
-    Mat4 GetMatrix(PropertyKey key) const { return mProperties.GetMatrix(key); }
     Texture* GetTexture(PropertyKey key) const { return mProperties.GetTexture(key); }
     const PropertyBlock& GetProperties() const { return mProperties; }
 

@@ -18,7 +18,6 @@ void Mesh::Set(std::span<const Vertex> vertices, std::span<const VertexIndex> in
 
 void Mesh::Clear() {
     Set({}, {});
-    mFixedBounds.reset();
 }
 
 std::vector<Vertex>& Mesh::EditVertices() {
@@ -64,8 +63,6 @@ Mesh::SubMesh Mesh::GetSubMesh(int index) const {
 }
 
 const Bounds& Mesh::GetBounds() const {
-    if (mFixedBounds)
-        return *mFixedBounds;
     if (!mBounds) {
         Vec3 low = mVertices.empty() ? Vec3() : mVertices[0].position, high = low;
         for (const Vertex& vertex : mVertices) {
@@ -114,7 +111,6 @@ void Mesh::OnCopied(const Object& source) {
     Set(original.mVertices, original.mIndices);
     mSubMeshes = original.mSubMeshes;
     mTopology = original.mTopology;
-    mFixedBounds = original.mFixedBounds;
 }
 
 void Mesh::OnDestroy() {

@@ -51,9 +51,8 @@ public:
     Topology GetTopology() const { return mTopology; }
     void SetTopology(Topology topology) { mTopology = topology; }
 
-    /// Those of the vertices, unless some were set. Clear forgets set ones.
+    /// Those of the vertices.
     const Bounds& GetBounds() const;
-    void SetBounds(const Bounds& bounds) { mFixedBounds = bounds; }
 
     /// From the triangles, smoothed over shared vertices.
     void RecalculateNormals();
@@ -70,7 +69,6 @@ private:
     std::vector<VertexIndex> mIndices;
     std::vector<SubMesh> mSubMeshes;
     Topology mTopology = Topology::Triangles;
-    std::optional<Bounds> mFixedBounds;
     mutable std::optional<Bounds> mBounds;
     unsigned mRevision = 0;
     bool mChanged = true;

@@ -54,13 +54,6 @@ Vec4 PropertyBlock::GetVector(PropertyKey key) const {
     return vector;
 }
 
-Mat4 PropertyBlock::GetMatrix(PropertyKey key) const {
-    Mat4 matrix;
-    if (const std::span<const float> floats = GetFloats(key); floats.size() == 16)
-        std::copy(floats.begin(), floats.end(), &matrix[0].x);
-    return matrix;
-}
-
 Texture* PropertyBlock::GetTexture(PropertyKey key) const {
     const Entry* entry = Find(key.id);
     return entry ? entry->texture.Get() : nullptr;

@@ -36,8 +36,6 @@ public:
     int GetInt(PropertyKey key) const { return TruncateToInt(GetFloat(key)); }
     Vec4 GetVector(PropertyKey key) const;
     Color GetColor(PropertyKey key) const { return ToColor(GetVector(key)); }
-    /// The identity if not set.
-    Mat4 GetMatrix(PropertyKey key) const;
     /// Valid until the block changes.
     std::span<const float> GetFloats(PropertyKey key) const;
     Texture* GetTexture(PropertyKey key) const;

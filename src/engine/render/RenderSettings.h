@@ -12,6 +12,7 @@ enum class ReflectionMode { Sky, Custom };
 enum class LightmapsMode { NonDirectional, Directional };
 enum class ShadowMaskMode { ShadowMask, DistanceShadowMask };
 
+/// The baked light of one lightmap index: its colour, and the shadow mask kept for the game.
 struct Lightmap {
     Ref<Texture2D> color;
     Ref<Texture2D> shadowMask;
@@ -48,6 +49,7 @@ struct RenderSettings {
     Color subtractiveShadowColor{0.4f, 0.5f, 0.6f, 1};
 };
 
+/// What the game's quality level changes in the drawing.
 struct QualitySettings {
     static QualitySettings& Get();
 

@@ -2,7 +2,6 @@
 
 #include "base/Permanent.h"
 #include "engine/render/DrawQueue.h"
-#include "engine/render/DrawSource.h"
 #include "engine/render/DrawState.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Light.h"
@@ -34,26 +33,6 @@ void ReturnToScreen() {
 }
 
 } // namespace
-
-ShaderGlobals& ShaderGlobals::Get() {
-    static auto& globals = MakePermanent<ShaderGlobals>();
-    return globals;
-}
-
-RenderSettings& RenderSettings::Get() {
-    static auto& settings = MakePermanent<RenderSettings>();
-    return settings;
-}
-
-QualitySettings& QualitySettings::Get() {
-    static QualitySettings settings;
-    return settings;
-}
-
-LiveList<DrawSource>& DrawSource::GetAll() {
-    static auto& sources = MakePermanent<LiveList<DrawSource>>();
-    return sources;
-}
 
 void RenderSystem::Start(DisplayMode display) {
     if (display != DisplayMode::None)

@@ -21,7 +21,7 @@ public:
     static void BeginFrame();
     /// Clears the screen and renders the running cameras by depth.
     static void RenderCameras();
-    /// Shows the screen and drops the queued draws.
+    /// Shows the screen, drops the queued draws, and destroys the temporary textures that have long been idle.
     static void EndFrame();
 
     /// The number of the last frame whose cameras were rendered.

@@ -44,12 +44,14 @@ struct ShaderTechnique;
 ///   blend off | SRC DST  Zero, One, SrcColor, OneMinusSrcColor, SrcAlpha, OneMinusSrcAlpha, DstColor, DstAlpha
 ///   cull back|front|off      zwrite on|off      ztest Less|LessEqual|Equal|Greater|GreaterEqual|NotEqual|Always|Never
 ///
-/// Every name that an #ifdef, #ifndef or defined() tests is a keyword, defined while it is on globally or for
-/// the material. The engine itself switches INSTANCING_ON and LIGHTMAP_ON.
+/// Every name that an #if, #ifdef, #ifndef or #elif line tests is a keyword, defined while it is on globally or
+/// for the material. The engine itself switches INSTANCING_ON and LIGHTMAP_ON.
 ///
-/// A uniform takes its value from the draw's property block, else the material, else the globals; else it is zero,
-/// or white for a sampler2D. In an instanced draw, a vertex input `in vec4 _Name;` takes element i of the vector array
-/// _Name for instance i. `varying` stands for `out` or `in`, by stage. All shaders are given:
+/// A uniform is a float, int, bool, vec2, vec3, vec4 or mat4, an array of one of those, or a sampler2D or
+/// samplerCube; the device refuses a program with any other. It takes its value from the draw's property block, else
+/// the material, else the globals; else it is zero, or white for a sampler2D. In an instanced draw, a vertex input
+/// `in vec4 _Name;` takes element i of the vector array _Name for instance i. `varying` stands for `out` or `in`, by
+/// stage. All shaders are given:
 ///   vertex inputs  vec3 aPosition, aNormal; vec2 aUv; vec4 aUv2, aColor          fragment output  vec4 oColor
 ///   mat4 uObjectToWorld (vertex stage; the instance's when instancing), uView, uProjection, uViewProjection
 ///   vec3 uCameraPosition, uLightDirection (towards the light), uLightColor; float uTime

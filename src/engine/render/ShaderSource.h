@@ -8,6 +8,7 @@ namespace vantor::engine {
 
 struct ProgramSource;
 
+/// One drawing of an object: the code of both stages, and how their output meets the target.
 struct ShaderPass {
     RenderState state;
     /// Each stage's own code together with what they share.
@@ -17,6 +18,7 @@ struct ShaderPass {
     bool hasFragmentStage = false;
 };
 
+/// One of a shader's alternative ways of drawing: its level of detail, its tags and its passes.
 struct ShaderTechnique {
     int lod = 0;
     StringMap tags;

@@ -58,9 +58,8 @@ Mesh::SubMesh AppendIndices(const Piece& piece, std::vector<VertexIndex>& indice
 
 void StaticBatch::Combine(std::span<const Ref<SceneObject>> objects, SceneObject& root) {
     StaticBatch& batch = root.AddComponent<StaticBatch>();
-    Mesh& combined = Create<Mesh>();
+    Mesh& combined = CreateHidden<Mesh>();
     combined.SetName("Static batch of " + root.GetName());
-    combined.SetHidden(true);
     batch.mMesh = combined;
 
     const Mat4 worldToRoot = root.GetTransform().GetWorldToLocal();

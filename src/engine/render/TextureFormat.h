@@ -24,6 +24,7 @@ inline constexpr TextureFormat kDefaultHdrFormat = TextureFormat::RgbaHalf;
 enum class FilterMode { Point, Bilinear };
 enum class WrapMode { Repeat, Clamp, Mirror };
 
+/// What the device needs to know of a texture: its size, format and uses.
 struct TextureDesc {
     int width = 1;
     int height = 1;

@@ -29,6 +29,10 @@ bool IsFindable(const SceneObject& object) {
     return object.IsActiveInHierarchy() && !object.IsHidden();
 }
 
+[[noreturn]] void ThrowBadLayer(int layer) {
+    throw Error("layer {} is outside 0 to 31", layer);
+}
+
 } // namespace
 
 SceneObject::Snapshot::Snapshot(const SceneObject& object, bool (*accepts)(const Object&), std::optional<Search> below)
@@ -115,7 +119,7 @@ void SceneObject::Notify(void (Component::*notification)(), std::optional<Search
 
 void SceneObject::SetLayer(int layer) {
     if (!MaskOf(layer))
-        throw Error("layer {} is outside 0 to 31", layer);
+        ThrowBadLayer(layer);
     if (std::exchange(mLayer, layer) != layer)
         Notify(&Component::OnLayerChanged);
 }
@@ -186,10 +190,8 @@ void SceneObject::ListFields(FieldVisitor& fields) {
 }
 
 void SceneObject::OnFieldsSet() {
-    if (!MaskOf(mLayer)) {
-        const int refused = std::exchange(mLayer, 0);
-        throw Error("layer {} is outside 0 to 31", refused);
-    }
+    if (!MaskOf(mLayer))
+        ThrowBadLayer(std::exchange(mLayer, 0));
     SyncActive();
 }
 

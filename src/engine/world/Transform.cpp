@@ -12,6 +12,12 @@ Vec3 Reciprocal(const Vec3& scale) {
     return {invert(scale.x), invert(scale.y), invert(scale.z)};
 }
 
+/// The scale of `placement` along the axes of `rotation`; exact only without shear.
+Vec3 ScaleAlong(const Quat& rotation, const Mat4& placement) {
+    const glm::mat3 unrotated = glm::mat3_cast(glm::conjugate(rotation)) * glm::mat3(placement);
+    return {unrotated[0][0], unrotated[1][1], unrotated[2][2]};
+}
+
 } // namespace
 
 void Transform::SetLocalRotation(const Quat& rotation) {
@@ -36,8 +42,7 @@ Quat Transform::GetRotation() const {
 }
 
 Vec3 Transform::GetWorldScale() const {
-    const glm::mat3 unrotated = glm::mat3_cast(glm::conjugate(GetRotation())) * glm::mat3(GetLocalToWorld());
-    return {unrotated[0][0], unrotated[1][1], unrotated[2][2]};
+    return ScaleAlong(GetRotation(), GetLocalToWorld());
 }
 
 void Transform::SetPosition(const Vec3& position) {
@@ -112,8 +117,7 @@ void Transform::SetParent(Transform* parent, bool keepWorld) {
     if (keepWorld) {
         const Mat4 placement = parent ? parent->GetWorldToLocal() * GetLocalToWorld() : GetLocalToWorld();
         mLocalRotation = parent ? glm::conjugate(parent->GetRotation()) * GetRotation() : GetRotation();
-        const glm::mat3 unrotated = glm::mat3_cast(glm::conjugate(mLocalRotation)) * glm::mat3(placement);
-        mLocalScale = {unrotated[0][0], unrotated[1][1], unrotated[2][2]};
+        mLocalScale = ScaleAlong(mLocalRotation, placement);
         mLocalPosition = Vec3(placement[3]);
     }
     SceneObject* const oldParent = mParent ? &mParent->GetSceneObject() : nullptr;

@@ -5,7 +5,7 @@
 namespace vantor::engine {
 
 /// Puts together trees of scene objects whose components hear nothing until all their fields are set. If it is
-/// dropped before Finish, what it made is destroyed.
+/// dropped before FinishInScene or FinishAsTemplates, what it made is destroyed.
 class TreeBuilder {
 public:
     TreeBuilder() = default;

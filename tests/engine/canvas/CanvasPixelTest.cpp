@@ -4,7 +4,6 @@
 #include "engine/canvas/graphics/MeshEffect.h"
 #include "engine/canvas/graphics/RawImage.h"
 #include "engine/render/RenderState.h"
-#include "engine/render/RenderStats.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture2D.h"
 #include "support/CanvasBuilder.h"
@@ -36,12 +35,6 @@ struct CanvasPixelTest : PixelTest {
         texture.SetPixels(pixels);
         texture.SetFilterMode(FilterMode::Point);
         return texture;
-    }
-
-    std::int64_t CountDraws() {
-        const std::int64_t before = RenderStats::Get().draws;
-        Step();
-        return RenderStats::Get().draws - before;
     }
 
     static constexpr Rect kScreen{0, 0, 64, 64};

@@ -47,11 +47,6 @@ protected:
         return effect;
     }
     Color32 Center() { return Capture().At(32, 32); }
-    std::int64_t DrawsOfAFrame() {
-        const std::int64_t before = RenderStats::Get().draws;
-        Step();
-        return RenderStats::Get().draws - before;
-    }
 
     Camera& mCamera = AddCamera();
 };
@@ -186,7 +181,7 @@ TEST_F(Cameras, ALevelOfDetailGroupShowsTheLevelForItsSize) {
         EXPECT_TRUE(IsColor(Center(), color)) << distance;
     }
     group.SetEnabled(false);
-    EXPECT_EQ(DrawsOfAFrame(), 2);
+    EXPECT_EQ(CountDraws(), 2);
     EXPECT_THROW(group.SetLevels(std::vector<LodLevel>(9)), Error);
 }
 
@@ -206,15 +201,15 @@ TEST_F(Cameras, AStaticBatchDrawsTheSamePictureInFewerDraws) {
     SceneObject& root = SceneObject::Create("root");
     root.GetTransform().SetPosition({0, 3, 0});
     StaticBatch::Combine(objects, root);
-    EXPECT_EQ(DrawsOfAFrame(), 2);
+    EXPECT_EQ(CountDraws(), 2);
     EXPECT_EQ(Capture().pixels, before.pixels);
 
     objects[2]->SetActive(false);
-    EXPECT_EQ(DrawsOfAFrame(), 3);
+    EXPECT_EQ(CountDraws(), 3);
     const Ref<Mesh> combined = root.GetComponent<StaticBatch>()->GetMesh();
     DestroyNow(root);
     EXPECT_FALSE(combined);
-    EXPECT_EQ(DrawsOfAFrame(), 5);
+    EXPECT_EQ(CountDraws(), 5);
 }
 
 } // namespace

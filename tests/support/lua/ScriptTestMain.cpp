@@ -37,8 +37,7 @@ void ExportFixture(lua_State* lua) {
         .Static<&Test::ClearLog>("ClearLog")
         .Static<&Test::WriteFile>("WriteFile")
         .Static<&Test::MakeFilm>("MakeFilm")
-        .Static<&MakeWav>("MakeWav")
-        .Static<&SourcePath>("SourcePath");
+        .Static<&MakeWav>("MakeWav");
 }
 
 void RunFile(const std::string& path) {

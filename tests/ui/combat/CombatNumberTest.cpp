@@ -1,5 +1,4 @@
 #include "base/Error.h"
-#include "engine/render/RenderStats.h"
 #include "support/PixelTest.h"
 #include "support/TextContent.h"
 #include "ui/combat/AtlasData.h"
@@ -29,12 +28,6 @@ protected:
         for (const auto& glyph : Numbers.mgr->CreateFont({}, type, header, value, sign).datas)
             values.push_back(glyph.data[lane]);
         return values;
-    }
-
-    std::int64_t CountDraws() {
-        const std::int64_t before = RenderStats::Get().draws;
-        Step();
-        return RenderStats::Get().draws - before;
     }
 
     Camera& Eye = AddCamera();

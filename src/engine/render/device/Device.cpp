@@ -12,11 +12,6 @@ std::unique_ptr<Device>& Installed() {
 
 } // namespace
 
-RenderStats& RenderStats::Get() {
-    static constinit RenderStats stats;
-    return stats;
-}
-
 Device& Device::Get() {
     return *Installed();
 }

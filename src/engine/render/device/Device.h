@@ -25,12 +25,14 @@ public:
     GpuObject& operator=(const GpuObject&) = delete;
 };
 
+/// The device's copy of a texture, which it can also draw into if the texture is a target.
 class GpuTexture : public GpuObject {
 public:
     /// Whole rows, laid out as in a PixelBuffer.
     virtual void Write(int /*face*/, int /*firstRow*/, int /*rowCount*/, const void* /*pixels*/) {}
 };
 
+/// The device's copy of a mesh's vertices and indices.
 class GpuMesh : public GpuObject {
 public:
     virtual void Write(std::span<const Vertex> /*vertices*/, std::span<const VertexIndex> /*indices*/) {}
@@ -38,6 +40,7 @@ public:
 
 class GpuProgram : public GpuObject {};
 
+/// The complete text of both stages of a program, ready to compile.
 struct ProgramSource {
     std::string vertex;
     std::string fragment;
@@ -56,6 +59,7 @@ struct PipelineState {
     bool operator==(const PipelineState&) const = default;
 };
 
+/// One draw as the device receives it. It refers to everything and owns nothing.
 struct DeviceDraw {
     GpuProgram& program;
     GpuMesh& mesh;

@@ -1,4 +1,4 @@
-#include "engine/assets/BuiltinAssets.h"
+#include "engine/assets/BuiltInAssets.h"
 
 #include "engine/canvas/text/Font.h"
 #include "engine/render/BuiltIn.h"
@@ -23,7 +23,7 @@ const std::initializer_list<Family> kFamilies = {
 
 } // namespace
 
-Object* FindBuiltinAsset(std::string_view name, const ClassInfo& type) {
+Object* FindBuiltInAsset(std::string_view name, const ClassInfo& type) {
     for (const Family find : kFamilies)
         if (Object* asset = find(name); asset && type.accepts(*asset))
             return asset;
