@@ -45,8 +45,10 @@ inline void PushString(lua_State* lua, std::string_view text) {
     lua_pushlstring(lua, text.data(), text.size());
 }
 
-/// Every userdata of ours opens with one of these. Scripts cannot write to a userdata and those of Lua's own
-/// libraries open with a pointer, so the tag tells them apart without a look at the metatable.
+/// Every full userdata of ours opens with one of these. Scripts cannot write to a userdata and those of Lua's own
+/// libraries open with a pointer, so the tag tells them apart without a look at the metatable. A light userdata is
+/// never read: through the debug library a script can reach the addresses that the binding keeps as keys, and one of
+/// them may name an object that is gone.
 enum class Tag : std::uint64_t {
     EngineObject = 0xFA17'0B1E'C700'0001,
     PlainObject = 0xFA17'0B1E'C700'0002,
@@ -56,7 +58,7 @@ enum class Tag : std::uint64_t {
 /// The userdata at `index` if it is a Box, else null.
 template <class Box>
 Box* ToBox(lua_State* lua, int index) {
-    void* memory = lua_touserdata(lua, index);
+    void* memory = lua_type(lua, index) == LUA_TUSERDATA ? lua_touserdata(lua, index) : nullptr;
     return memory && *static_cast<const Tag*>(memory) == Box::kTag ? static_cast<Box*>(memory) : nullptr;
 }
 

@@ -174,6 +174,24 @@ TEST_F(BindingTest, PlainObjectsAreSharedAndReleased) {
     EXPECT_TRUE(watched.expired());
 }
 
+TEST_F(BindingTest, TheAddressOfAReleasedObjectIsNoObject) {
+    EXPECT_THAT(Run(R"(
+        local box, address = Test.Box()
+        for _, known in pairs(debug.getregistry()) do
+            if type(known) == "table" and (getmetatable(known) or {}).__mode == "v" then
+                for key, value in pairs(known) do
+                    if rawequal(value, box) then address = key end
+                end
+            end
+        end
+        assert(type(address) == "userdata", "the address is kept as a key")
+        box = nil
+        collectgarbage()
+        Probe.kept = address
+    )"),
+                HasSubstr("Test.Shape expected, got userdata"));
+}
+
 TEST_F(BindingTest, CallbacksOutliveTheirCoroutineAndContainTheirErrors) {
     EXPECT_EQ(Run(R"(
         coroutine.wrap(function() Probe.callback = function(n) assert(n ~= 0, 'no zero') return 10 // n end end)()
