@@ -4,6 +4,7 @@
 #include "base/ScopeExit.h"
 
 #include <SDL_audio.h>
+#include <SDL_thread.h>
 
 #include <algorithm>
 #include <cstring>
@@ -30,9 +31,19 @@ Bytes CorrectLastChunk(ByteView file) {
     return {};
 }
 
+/// SDL keeps an error text for each thread that calls it, and frees it at the end of its own threads only. Sounds are
+/// decoded on the asset loader's threads, which end whenever the loader stops, so each gives SDL's share back then.
+void ReleaseSdlStorageWithThisThread() {
+    struct Release {
+        ~Release() { SDL_TLSCleanup(); }
+    };
+    thread_local const Release release;
+}
+
 } // namespace
 
 AudioSamples AudioSamples::DecodeWav(ByteView file) {
+    ReleaseSdlStorageWithThisThread();
     constexpr std::size_t kLargestFile = 256 << 20;
     constexpr int kHighestRate = 384'000;
     if (file.empty() || file.size() > kLargestFile)
