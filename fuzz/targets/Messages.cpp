@@ -9,10 +9,16 @@
 namespace vantor::fuzz {
 namespace {
 
+// The client stops the collector once the game has started, and leaves collecting to the game's scripts.
 constexpr std::string_view kMain = R"(
     local function walk(map) for _ in pairs(map) do end end
+    local replies = 0
     return setmetatable({
-        OnReply = function(text) VantorClient.JsonConverter.ParseJsonToLua(text) end,
+        OnReply = function(text)
+            VantorClient.JsonConverter.ParseJsonToLua(text)
+            replies = replies + 1
+            if replies % 256 == 0 then collectgarbage() end
+        end,
         OnSDKEvent = function(_, parameters) walk(parameters) end,
         OnCropImage = walk,
     }, {__index = function() return function() end end}))";

@@ -7,10 +7,12 @@
 #include "support/TestSounds.h"
 
 #include <gtest/gtest.h>
+#include <malloc.h>
 
 #include <atomic>
 #include <fstream>
 #include <iterator>
+#include <thread>
 
 namespace vantor::engine {
 namespace {
@@ -132,6 +134,23 @@ TEST(WavTest, ALengthThatIsOnlyClaimedTakesNoMemory) {
     const std::int64_t before = readPeakKilobytes();
     EXPECT_EQ(AudioSamples::DecodeWav(AsBytes(file)).values.size(), 80u);
     EXPECT_LT(readPeakKilobytes() - before, 1 << 20);
+}
+
+TEST(WavTest, ThreadsThatDecodedADamagedSoundLeaveNoMemoryBehind) {
+    using namespace std::literals;
+    const auto decodeOnAThread = [] {
+        std::thread([] {
+            EXPECT_THROW(AudioSamples::DecodeWav(AsBytes("RIFF\x10\0\0\0WAVEjunkjunkjunk"sv)), Error);
+        }).join();
+    };
+    decodeOnAThread(); // What SDL shares between threads is set up once.
+    const auto inUse = [] { return static_cast<std::int64_t>(mallinfo2().uordblks); };
+    const std::int64_t before = inUse();
+    constexpr int kThreads = 50;
+    for (int i = 0; i < kThreads; ++i)
+        decodeOnAThread();
+    // What SDL keeps for a thread that it saw fail takes some 200 bytes.
+    EXPECT_LT(inUse() - before, kThreads * 100);
 }
 
 } // namespace
