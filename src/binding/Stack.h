@@ -4,10 +4,12 @@
 //
 // Lua is built as C++ here: its errors are exceptions and run destructors. Never catch (...) around a Lua call.
 
+#include "base/Assert.h"
 #include "base/Error.h"
 
 #include <lua.hpp>
 
+#include <exception>
 #include <string_view>
 
 namespace vantor::binding {
@@ -18,6 +20,42 @@ public:
     ArgumentError(int index, std::string_view problem) : Error("{}", problem), Index(index) {}
 
     int Index;
+};
+
+/// Where the assertions are on, checks that a function leaves the stack as its contract says: `change` values more
+/// than it found (fewer, if negative) when its scope ends. A host function states what it returns through Returns,
+/// since its results are all that it may leave above its arguments. A Lua error or an exception that ends the scope
+/// is not checked: unwinding the stack is then Lua's affair. Elsewhere it is empty and costs nothing.
+class [[nodiscard]] StackGuard {
+public:
+#if VANTOR_ASSERTIONS
+    explicit StackGuard(lua_State* lua, int change = 0, std::source_location where = std::source_location::current())
+        : mLua(lua), mExpected(lua_gettop(lua) + change), mUnwinding(std::uncaught_exceptions()), mWhere(where) {}
+    ~StackGuard() {
+        if (std::uncaught_exceptions() == mUnwinding && lua_gettop(mLua) != mExpected)
+            FailAssertion("the Lua stack is left as the function's contract says", mWhere.file_name(),
+                          static_cast<int>(mWhere.line()));
+    }
+    int Returns(int results) {
+        mExpected += results;
+        return results;
+    }
+#else
+    explicit StackGuard(lua_State*, int = 0) {}
+    int Returns(int results) const {
+        return results;
+    }
+#endif
+    StackGuard(const StackGuard&) = delete;
+    StackGuard& operator=(const StackGuard&) = delete;
+
+private:
+#if VANTOR_ASSERTIONS
+    lua_State* mLua;
+    int mExpected;
+    int mUnwinding;
+    std::source_location mWhere;
+#endif
 };
 
 /// Throws ArgumentError: "<expected> expected, got <what is there>".
@@ -42,6 +80,7 @@ inline std::string_view ViewString(lua_State* lua, int index) {
 }
 
 inline void PushString(lua_State* lua, std::string_view text) {
+    const StackGuard stack(lua, 1);
     lua_pushlstring(lua, text.data(), text.size());
 }
 

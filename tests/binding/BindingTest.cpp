@@ -53,6 +53,19 @@ struct Probe {
     }
     static int Fire(int value) { return sCallback(value); }
     static void Retire() { std::exchange(sState, nullptr)->Retire(); }
+
+    // Hand-written host functions that get their stack wrong, or fail half-way.
+    static int LeavesOneTooMany(lua_State* lua) {
+        StackGuard stack(lua);
+        lua_pushinteger(lua, 1);
+        lua_pushinteger(lua, 2);
+        return stack.Returns(1);
+    }
+    static int FailsAfterAPush(lua_State* lua) {
+        StackGuard stack(lua);
+        lua_pushinteger(lua, 1);
+        return stack.Returns(luaL_error(lua, "failed after a push"));
+    }
 };
 
 class BindingTest : public testing::Test, public test::TestEngine {
@@ -82,6 +95,8 @@ protected:
                 .Static<&Probe::WithOutputs, &Probe::OfText>("Outputs")
                 .Static<&Probe::Fire>("Fire")
                 .Static<&Probe::Retire>("Retire")
+                .Static<&Probe::LeavesOneTooMany>("LeavesOneTooMany")
+                .Static<&Probe::FailsAfterAPush>("FailsAfterAPush")
                 .Field<&Probe::sCallback>("callback")
                 .Field<&Probe::sKept>("kept");
         });
@@ -128,6 +143,7 @@ TEST_F(BindingTest, BadCallsAreScriptErrors) {
         {"Probe.Transform(Engine.SceneObject('a'))", "Transform expected, got Engine.SceneObject"},
         {"Probe.Transform(io.stdout)", "Transform expected"},
         {"Probe.Divide(1, 0)", "division by zero"},
+        {"Probe.FailsAfterAPush()", "failed after a push"},
         {"Probe.Outputs()", "No matched override function to call"},
         {"Probe.kept = Engine.Bytes('')", "Test.Shape expected"},
         {"Test.Box().label = 'x'", "no field 'label' that can be set"},
@@ -138,6 +154,13 @@ TEST_F(BindingTest, BadCallsAreScriptErrors) {
     };
     for (const auto& [source, message] : cases)
         EXPECT_THAT(Run(source), HasSubstr(message)) << source;
+}
+
+TEST_F(BindingTest, AFunctionThatLeavesTheStackUnbalancedIsCaught) {
+    if (!kAssertions)
+        GTEST_SKIP() << "the assertions are off in this build";
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_DEATH(Run("Probe.LeavesOneTooMany()"), R"(BindingTest\.cpp:[0-9]+: assertion failed: the Lua stack)");
 }
 
 TEST_F(BindingTest, AnEngineObjectIsOneValueUntilItIsDestroyed) {
