@@ -53,6 +53,7 @@ struct Probe {
     }
     static int Fire(int value) { return sCallback(value); }
     static void Retire() { std::exchange(sState, nullptr)->Retire(); }
+    static void Widen(engine::SceneObject& object) { object.AddComponent(engine::ClassOf<WideTransform>()); }
 
     // Hand-written host functions that get their stack wrong, or fail half-way.
     static int LeavesOneTooMany(lua_State* lua) {
@@ -95,6 +96,7 @@ protected:
                 .Static<&Probe::WithOutputs, &Probe::OfText>("Outputs")
                 .Static<&Probe::Fire>("Fire")
                 .Static<&Probe::Retire>("Retire")
+                .Static<&Probe::Widen>("Widen")
                 .Static<&Probe::LeavesOneTooMany>("LeavesOneTooMany")
                 .Static<&Probe::FailsAfterAPush>("FailsAfterAPush")
                 .Field<&Probe::sCallback>("callback")
@@ -183,6 +185,15 @@ TEST_F(BindingTest, AReplacedTransformKeepsItsValueAndGainsMembers) {
         local transform = object.transform
         assert(transform.width == nil)
         assert(rawequal(object:AddComponent(Test.Wide), transform) and transform.width == 7)
+    )"),
+              "");
+    // Here the script's value is not handed out again before its new members are used.
+    EXPECT_EQ(Run(R"(
+        local object = Engine.SceneObject("b")
+        local transform = object.transform
+        Probe.Widen(object)
+        transform.width = 8
+        assert(transform.width == 8)
     )"),
               "");
 }
