@@ -10,6 +10,7 @@
 #include <lua.hpp>
 
 #include <exception>
+#include <source_location>
 #include <string_view>
 
 namespace vantor::binding {
@@ -26,9 +27,9 @@ public:
 /// than it found (fewer, if negative) when its scope ends. A host function states what it returns through Returns,
 /// since its results are all that it may leave above its arguments. A Lua error or an exception that ends the scope
 /// is not checked: unwinding the stack is then Lua's affair. Elsewhere it is empty and costs nothing.
+#if VANTOR_ASSERTIONS
 class [[nodiscard]] StackGuard {
 public:
-#if VANTOR_ASSERTIONS
     explicit StackGuard(lua_State* lua, int change = 0, std::source_location where = std::source_location::current())
         : mLua(lua), mExpected(lua_gettop(lua) + change), mUnwinding(std::uncaught_exceptions()), mWhere(where) {}
     ~StackGuard() {
@@ -36,27 +37,30 @@ public:
             FailAssertion("the Lua stack is left as the function's contract says", mWhere.file_name(),
                           static_cast<int>(mWhere.line()));
     }
+    StackGuard(const StackGuard&) = delete;
+    StackGuard& operator=(const StackGuard&) = delete;
+
     int Returns(int results) {
         mExpected += results;
         return results;
     }
-#else
-    explicit StackGuard(lua_State*, int = 0) {}
-    int Returns(int results) const {
-        return results;
-    }
-#endif
-    StackGuard(const StackGuard&) = delete;
-    StackGuard& operator=(const StackGuard&) = delete;
 
 private:
-#if VANTOR_ASSERTIONS
     lua_State* mLua;
     int mExpected;
     int mUnwinding;
     std::source_location mWhere;
-#endif
 };
+#else
+class [[nodiscard]] StackGuard {
+public:
+    explicit StackGuard(lua_State*, int = 0) {}
+    StackGuard(const StackGuard&) = delete;
+    StackGuard& operator=(const StackGuard&) = delete;
+
+    int Returns(int results) const { return results; }
+};
+#endif
 
 /// Throws ArgumentError: "<expected> expected, got <what is there>".
 [[noreturn]] void FailKind(lua_State* lua, int index, std::string_view expected);
