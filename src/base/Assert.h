@@ -8,8 +8,6 @@
 // It is never the answer to input. Whatever comes from files, the network, the phone or the scripts can be wrong,
 // and is refused with an Error as before; an assertion that fires always means a fault in this code.
 
-#include <source_location>
-
 #if VANTOR_ASSERTIONS
 #define VANTOR_ASSERT(condition)                                                                                       \
     (static_cast<bool>(condition) ? static_cast<void>(0) : ::vantor::FailAssertion(#condition, __FILE__, __LINE__))
@@ -53,10 +51,11 @@ class EntryFlag {
 
 class [[nodiscard]] NotReentered {
 public:
-    explicit NotReentered(EntryFlag& flag, std::source_location where = std::source_location::current()) noexcept
+    // The file and line are the caller's: these builtins, unlike std::source_location, every supported compiler has.
+    explicit NotReentered(EntryFlag& flag, const char* file = __builtin_FILE(), int line = __builtin_LINE()) noexcept
         : mFlag(flag) {
         if (mFlag.mEntered)
-            FailAssertion("not re-entered", where.file_name(), static_cast<int>(where.line()));
+            FailAssertion("not re-entered", file, line);
         mFlag.mEntered = true;
     }
     ~NotReentered() { mFlag.mEntered = false; }

@@ -10,7 +10,6 @@
 #include <lua.hpp>
 
 #include <exception>
-#include <source_location>
 #include <string_view>
 
 namespace vantor::binding {
@@ -30,12 +29,14 @@ public:
 #if VANTOR_ASSERTIONS
 class [[nodiscard]] StackGuard {
 public:
-    explicit StackGuard(lua_State* lua, int change = 0, std::source_location where = std::source_location::current())
-        : mLua(lua), mExpected(lua_gettop(lua) + change), mUnwinding(std::uncaught_exceptions()), mWhere(where) {}
+    /// The file and line default to the caller's.
+    explicit StackGuard(lua_State* lua, int change = 0, const char* file = __builtin_FILE(),
+                        int line = __builtin_LINE())
+        : mLua(lua), mExpected(lua_gettop(lua) + change), mUnwinding(std::uncaught_exceptions()), mFile(file),
+          mLine(line) {}
     ~StackGuard() {
         if (std::uncaught_exceptions() == mUnwinding && lua_gettop(mLua) != mExpected)
-            FailAssertion("the Lua stack is left as the function's contract says", mWhere.file_name(),
-                          static_cast<int>(mWhere.line()));
+            FailAssertion("the Lua stack is left as the function's contract says", mFile, mLine);
     }
     StackGuard(const StackGuard&) = delete;
     StackGuard& operator=(const StackGuard&) = delete;
@@ -49,7 +50,8 @@ private:
     lua_State* mLua;
     int mExpected;
     int mUnwinding;
-    std::source_location mWhere;
+    const char* mFile;
+    int mLine;
 };
 #else
 class [[nodiscard]] StackGuard {
