@@ -176,13 +176,11 @@ TEST_F(TCPClientTest, FramesFromTwoThreadsNeverInterleaveAndCloseMeetsSendsSafel
             roomy.Send({static_cast<std::uint16_t>(letter), AsBytes(body)});
     };
     const std::jthread a(flood, 'a'), b(flood, 'b');
-    int broken = 0;
-    for (int fromA = 0, fromB = 0; fromA + fromB < 2000 && broken == 0;) {
-        const LoopbackPeer::Message message = peer.Read().value();
-        ++(message.msgNo == 'a' ? fromA : fromB);
-        broken += message.body != std::string(4000 + message.msgNo % 2, static_cast<char>(message.msgNo));
-    }
-    EXPECT_EQ(broken, 0);
+    int whole = 0;
+    for (std::optional<LoopbackPeer::Message> message; whole < 2000 && (message = peer.Read()); ++whole)
+        if (message->body != std::string(4000 + message->msgNo % 2, static_cast<char>(message->msgNo)))
+            break;
+    EXPECT_EQ(whole, 2000);
     read = true;
     read.notify_all();
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
