@@ -101,6 +101,9 @@ Picture DecodeJpeg(ByteView file) {
     int width = 0, height = 0, sampling = 0, colorSpace = 0;
     if (tjDecompressHeader3(codec, file.data(), file.size(), &width, &height, &sampling, &colorSpace) != 0)
         throw Error("bad JPEG: {}", tjGetErrorStr2(codec));
+    // The header reader succeeds, with no size, on a file that ends before the frame header.
+    if (width == 0 && height == 0)
+        throw Error("bad JPEG: the file ends before the size of its picture");
     Picture picture = MakePicture(width, height);
     if (tjDecompress2(codec, file.data(), file.size(), &picture.pixels[0].r, width, 0, height, TJPF_RGBA,
                       TJFLAG_BOTTOMUP | TJFLAG_LIMITSCANS) != 0)

@@ -170,6 +170,21 @@ TEST(Picture, TheFirstRowOfAFileIsTheTopOne) {
     EXPECT_EQ(picture.pixels, (std::vector<Color32>{{0, 0, 0, 255}, {255, 255, 255, 255}}));
 }
 
+TEST(Picture, AFileCutAnywhereIsRefusedForWhatIsWrongWithIt) {
+    // A PNG needs no end marker once its pixels are whole.
+    constexpr std::size_t kPngEnd = 12;
+    const std::tuple<Bytes, std::size_t, std::string_view> files[] = {{EncodePng(MakeStripes()), kPngEnd, "bad PNG: "},
+                                                                      {EncodeJpeg(MakeStripes(), 90), 0, "bad JPEG: "}};
+    for (const auto& [file, unneeded, complaint] : files)
+        for (std::size_t length = 4; length < file.size() - unneeded; ++length)
+            try {
+                DecodePicture(ByteView(file).first(length));
+                ADD_FAILURE() << complaint << length;
+            } catch (const Error& error) {
+                EXPECT_TRUE(std::string_view(error.what()).starts_with(complaint)) << length << ": " << error.what();
+            }
+}
+
 TEST(Picture, RefusesWhatIsDamagedOrTooLarge) {
     for (const Bytes& file : {EncodePng(MakeStripes()), EncodeJpeg(MakeStripes(), 90)})
         for (const std::size_t length : {std::size_t{0}, std::size_t{4}, file.size() / 2, file.size() - 20})
