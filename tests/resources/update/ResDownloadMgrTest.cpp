@@ -81,8 +81,8 @@ TEST_F(ResDownloadMgrTest, WhatAFailedAttemptHasSpooledIsNoPartOfTheFile) {
 }
 
 TEST_F(ResDownloadMgrTest, AListCannotReachOutsideTheFolderNorThePlayersRecord) {
-    const std::string paths[] = {"../out",      App / "out",         "a/../../out", "a\\..\\..\\out",        "",
-                                 "./user2.qdb", "game2.qdb-journal", "_list.db",    ".//user2.qdb-journal/x"};
+    const std::string paths[] = {"../out",      App / "out",         "a/../../up", "a\\..\\..\\back",       "",
+                                 "./user2.qdb", "game2.qdb-journal", "_list.db",   ".//user2.qdb-journal/x"};
     std::string list;
     for (const std::string& path : paths)
         list += fmt::format("b{}|{}|0|{}|0\n", list.size(), path, ResCrc32({}));
@@ -90,6 +90,38 @@ TEST_F(ResDownloadMgrTest, AListCannotReachOutsideTheFolderNorThePlayersRecord) 
     Download();
     EXPECT_THAT(Server.TakeRequests(), ElementsAre("_download_button.ab"));
     EXPECT_EQ(Update.GetDownLoadList().size(), std::size(paths));
+}
+
+// Each later line names the first one's file in another spelling and with the checksum of another content, which a
+// hostile server sends after the first answer; were they fetched, the first row would not describe the file.
+TEST_F(ResDownloadMgrTest, AFileListedTwiceKeepsItsFirstLineWhole) {
+    const std::string other = std::to_string(ResCrc32(AsBytes("other")));
+    std::string list = Server.Offer("shared/file", "first", 9);
+    for (const char* spelling : {"shared/file", "./shared//file", "shared\\file", "Shared/File"})
+        list += fmt::format("b{}|{}|5|{}|0\n", list.size(), spelling, other);
+    Server.Misbehave("file", {});
+    Server.Misbehave("file", {Fault::None, "other"}, TestServer::kForEver);
+    ASSERT_TRUE(Compare(list));
+    EXPECT_THAT(Update.GetDownLoadList(), ElementsAre("shared/file"));
+
+    Download(0, 1);
+    AssetPathCache::Instance().ClearCrcDic();
+    EXPECT_EQ(Save.Read("shared/file"), "first");
+    EXPECT_EQ(*AssetPathCache::Instance().GetFileCrc("shared/file"), std::to_string(ResCrc32(AsBytes("first"))));
+}
+
+// The server's own folder holds the release, which such an address would have the client read as local files.
+TEST_F(ResDownloadMgrTest, OnlyAWebAddressFromTheServiceIsFetchedFrom) {
+    const std::string list = Server.Offer("local.ab", "l");
+    for (const std::string& address :
+         {"file://" + Server.Folder.GetPath() + "/", std::string(), std::string("a/../")}) {
+        GameConfig::SetServerConfig("res_url", address);
+        EXPECT_FALSE(Fetch(list)) << address;
+        Update.StartCompareFileList();
+        EXPECT_FALSE(Update.IsCompareFileListSuccess());
+    }
+    GameConfig::SetServerConfig("res_url", Server.GetUrl());
+    EXPECT_TRUE(Fetch(list));
 }
 
 TEST_F(ResDownloadMgrTest, AWrongChecksumEndsAfterThreeAttemptsButAFailedTransferGetsMoreRounds) {
