@@ -140,6 +140,24 @@ TEST_F(ResDownloadMgrTest, AWrongChecksumEndsAfterThreeAttemptsButAFailedTransfe
     EXPECT_EQ(Save.Read("damaged"), "dd");
 }
 
+// The server sends 4,000 bytes a second in tenths of a second. The rule's window is short to keep the test quick.
+TEST(ResDownloadStallTest, ATransferBelowTheLeastRateFailsAfterItsAttemptsAndAFasterOneEnds) {
+    test::DownloadRig rig(4000);
+    const std::string content(8000, 's');
+    ASSERT_TRUE(rig.Compare(rig.Server.Offer("slow", content)));
+    rig.Update.GetResDownloader().SetStallRule({.minBytesPerSecond = 8000, .rateWindowSeconds = 0.5});
+    rig.Update.SetTreadNum(1);
+    rig.Update.StartDownload(0);
+    ASSERT_TRUE(rig.StepUntil([&] { return rig.IsBatchDone(); }));
+    EXPECT_TRUE(rig.Update.NeedDownload("slow"));
+    EXPECT_THAT(rig.Server.TakeRequests(), testing::Contains("slow").Times(testing::Ge(3)));
+    EXPECT_TRUE(rig.Logged.Has("the transfer has stalled"));
+
+    rig.Update.GetResDownloader().SetStallRule({.minBytesPerSecond = 2000, .rateWindowSeconds = 0.5});
+    ASSERT_TRUE(rig.StepUntil([&] { return !rig.Update.NeedDownload("slow"); }));
+    EXPECT_EQ(rig.Save.Read("slow"), content);
+}
+
 TEST_F(ResDownloadMgrTest, ManyFailingFilesDoNotHoldUpTheRestOfTheBatch) {
     std::string list = Server.Offer("last", "x");
     for (int i = 0; i < 12; ++i)
