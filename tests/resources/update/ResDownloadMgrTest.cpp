@@ -1,8 +1,12 @@
 #include "base/Files.h"
 #include "resources/lists/ScriptList.h"
+#include "resources/update/UpdateNote.h"
 #include "support/DownloadRig.h"
 
 #include <gmock/gmock.h>
+#include <unistd.h>
+
+#include <filesystem>
 
 namespace vantor {
 namespace {
@@ -122,6 +126,35 @@ TEST_F(ResDownloadMgrTest, OnlyAWebAddressFromTheServiceIsFetchedFrom) {
     }
     GameConfig::SetServerConfig("res_url", Server.GetUrl());
     EXPECT_TRUE(Fetch(list));
+}
+
+// Someone has put links in the writable folder at the names that the update writes, all leading out of it: at the
+// workers' temporary files, at those of the script list and of a note, at a note, at a listed file and at a listed
+// folder. None may take a write outside, and none may be left in place of a file of the update's own.
+TEST_F(ResDownloadMgrTest, NoLinkInTheWritableFolderTakesAWriteOutsideIt) {
+    namespace fs = std::filesystem;
+    const test::TempFolder outside;
+    outside.Write("file", "kept");
+    std::vector<std::string> linked = {"_list.db.~pending", "game2.qdb.mixed.~pending", "_list.db.pending",
+                                       "listed.ab"};
+    for (int worker = 0; worker < ResDownloader::MaxWorkerNum; ++worker)
+        linked.push_back(fmt::format("{}{}-{}.tmp", ResSaveThread::kSpoolPrefix, ::getpid(), worker));
+    for (const std::string& name : linked)
+        fs::create_symlink(outside / "file", Save / name);
+    fs::create_directory_symlink(outside.GetPath(), Save / "folder");
+
+    ASSERT_TRUE(Compare(Server.Offer("listed.ab", "new") + Server.Offer("folder/inside.ab", "in")));
+    Download();
+    EXPECT_TRUE(ScriptList::Save(AsBytes("list")));
+    EXPECT_TRUE(kBetweenVersions.Set());
+    EXPECT_TRUE(kAdoptionPending.Set());
+
+    EXPECT_EQ(outside.Read("file"), "kept");
+    EXPECT_THAT(ListFiles(outside.GetPath(), Depth::All), ElementsAre("file"));
+    for (const char* own : {"listed.ab", "_list.db", "game2.qdb.mixed", "_list.db.pending"})
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(Save / own))) << own;
+    EXPECT_EQ(Save.Read("listed.ab"), "new");
+    EXPECT_THAT(Update.GetDownLoadList(), ElementsAre("folder/inside.ab"));
 }
 
 TEST_F(ResDownloadMgrTest, AWrongChecksumEndsAfterThreeAttemptsButAFailedTransferGetsMoreRounds) {
