@@ -1,6 +1,7 @@
 #include "resources/assets/AssetPathCache.h"
 
 #include "base/Error.h"
+#include "base/FolderBelow.h"
 #include "base/Log.h"
 #include "core/io/FileUtils.h"
 #include "core/io/SqliteTool.h"
@@ -8,6 +9,7 @@
 #include "resources/assets/AssetConfig.h"
 #include "resources/lists/FileList.h"
 #include "resources/lists/ScriptList.h"
+#include "resources/update/UpdateNote.h"
 
 #include <mutex>
 
@@ -128,6 +130,27 @@ bool AssetPathCache::UpdateDBCache(std::string_view bundleName, std::string_view
                                    int version) {
     SetBundlePath(bundleName, filePath, version);
     return mDatabase && mDatabase->WriteRow(bundleName, filePath, crc, version);
+}
+
+bool AssetPathCache::ForgetDownload(std::string_view bundleName) {
+    std::optional<std::string> filePath;
+    if (mDatabase)
+        mDatabase->Query("SELECT FilePath, Version FROM ResInfo WHERE BundleName = ?", {bundleName},
+                         [&](const SqliteReader& row) {
+                             if (row.GetInt32(1) > 0)
+                                 filePath = row.GetString(0);
+                         });
+    if (!filePath)
+        return false;
+    // The note first: should the rest be cut short, the next update still compares.
+    kBetweenVersions.Set();
+    mDatabase->Execute("Forget download Fail!", "DELETE FROM ResInfo WHERE BundleName = ?", {bundleName});
+    RemoveFileBelow(AssetConfig::GetPersistentDataPath(), *filePath);
+    if (const auto known = mBundlePathMap.find(bundleName); known != mBundlePathMap.end())
+        mBundlePathMap.erase(known);
+    mCrcDic.reset();
+    Log::Warning("The downloaded copy of {} is forgotten; the one from before it serves", bundleName);
+    return true;
 }
 
 std::function<bool()> AssetPathCache::PrepareRecord(std::string bundleName, std::string filePath,
