@@ -11,6 +11,7 @@
 #include "resources/lists/ScriptList.h"
 #include "resources/update/UpdateNote.h"
 
+#include <filesystem>
 #include <mutex>
 
 namespace vantor {
@@ -83,7 +84,18 @@ Bytes AssetPathCache::InitScriptList() {
 void AssetPathCache::InitDB() {
     if (mDatabase)
         return;
-    mDatabase = std::make_shared<Database>(AssetConfig::GetPersistentDataPath().append(kDbName));
+    // The database would be written wherever a link at its name or its journal's led. It only tells what has been
+    // downloaded, so a new one costs no more than fetching those files again.
+    const std::string path = AssetConfig::GetPersistentDataPath().append(kDbName);
+    for (const char* ending : {"", "-journal", "-wal", "-shm"}) {
+        std::error_code ignored;
+        if (const std::string name = path + ending;
+            std::filesystem::is_symlink(std::filesystem::symlink_status(name, ignored))) {
+            Log::Warning("{} was a link, and is replaced", name);
+            std::filesystem::remove(name, ignored);
+        }
+    }
+    mDatabase = std::make_shared<Database>(path);
     CreateDB();
 }
 

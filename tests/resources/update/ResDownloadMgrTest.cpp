@@ -129,8 +129,9 @@ TEST_F(ResDownloadMgrTest, OnlyAWebAddressFromTheServiceIsFetchedFrom) {
 }
 
 // Someone has put links in the writable folder at the names that the update writes, all leading out of it: at the
-// workers' temporary files, at those of the script list and of a note, at a note, at a listed file and at a listed
-// folder. None may take a write outside, and none may be left in place of a file of the update's own.
+// workers' temporary files, at those of the script list and of a note, at a note, at a listed file, at a listed
+// folder, and at the resource database and its journal. None may take a write outside, and none may be left in place of
+// a file of the update's own.
 TEST_F(ResDownloadMgrTest, NoLinkInTheWritableFolderTakesAWriteOutsideIt) {
     namespace fs = std::filesystem;
     const test::TempFolder outside;
@@ -142,6 +143,12 @@ TEST_F(ResDownloadMgrTest, NoLinkInTheWritableFolderTakesAWriteOutsideIt) {
     for (const std::string& name : linked)
         fs::create_symlink(outside / "file", Save / name);
     fs::create_directory_symlink(outside.GetPath(), Save / "folder");
+    AssetPathCache::Instance().CloseDB();
+    for (const char* database : {"game2.qdb", "game2.qdb-journal"}) {
+        fs::remove(Save / database);
+        fs::create_symlink(outside / database, Save / database);
+    }
+    AssetPathCache::Instance().InitDB();
 
     ASSERT_TRUE(Compare(Server.Offer("listed.ab", "new") + Server.Offer("folder/inside.ab", "in")));
     Download();
@@ -151,7 +158,7 @@ TEST_F(ResDownloadMgrTest, NoLinkInTheWritableFolderTakesAWriteOutsideIt) {
 
     EXPECT_EQ(outside.Read("file"), "kept");
     EXPECT_THAT(ListFiles(outside.GetPath(), Depth::All), ElementsAre("file"));
-    for (const char* own : {"listed.ab", "_list.db", "game2.qdb.mixed", "_list.db.pending"})
+    for (const char* own : {"listed.ab", "_list.db", "game2.qdb.mixed", "_list.db.pending", "game2.qdb"})
         EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(Save / own))) << own;
     EXPECT_EQ(Save.Read("listed.ab"), "new");
     EXPECT_THAT(Update.GetDownLoadList(), ElementsAre("folder/inside.ab"));
