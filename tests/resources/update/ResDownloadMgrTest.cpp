@@ -100,18 +100,18 @@ TEST_F(ResDownloadMgrTest, AListCannotReachOutsideTheFolderNorThePlayersRecord) 
 // hostile server sends after the first answer; were they fetched, the first row would not describe the file.
 TEST_F(ResDownloadMgrTest, AFileListedTwiceKeepsItsFirstLineWhole) {
     const std::string other = std::to_string(ResCrc32(AsBytes("other")));
-    std::string list = Server.Offer("shared/file", "first", 9);
-    for (const char* spelling : {"shared/file", "./shared//file", "shared\\file", "Shared/File"})
+    std::string list = Server.Offer("common/file", "first", 9);
+    for (const char* spelling : {"common/file", "./common//file", "common\\file", "Common/File"})
         list += fmt::format("b{}|{}|5|{}|0\n", list.size(), spelling, other);
     Server.Misbehave("file", {});
     Server.Misbehave("file", {Fault::None, "other"}, TestServer::kForEver);
     ASSERT_TRUE(Compare(list));
-    EXPECT_THAT(Update.GetDownLoadList(), ElementsAre("shared/file"));
+    EXPECT_THAT(Update.GetDownLoadList(), ElementsAre("common/file"));
 
     Download(0, 1);
     AssetPathCache::Instance().ClearCrcDic();
-    EXPECT_EQ(Save.Read("shared/file"), "first");
-    EXPECT_EQ(*AssetPathCache::Instance().GetFileCrc("shared/file"), std::to_string(ResCrc32(AsBytes("first"))));
+    EXPECT_EQ(Save.Read("common/file"), "first");
+    EXPECT_EQ(*AssetPathCache::Instance().GetFileCrc("common/file"), std::to_string(ResCrc32(AsBytes("first"))));
 }
 
 // The server's own folder holds the release, which such an address would have the client read as local files.
