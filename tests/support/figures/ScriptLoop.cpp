@@ -1,11 +1,13 @@
-#include "support/ScriptBench.h"
+#include "support/figures/ScriptLoop.h"
 
+#include "base/Error.h"
 #include "script/ScriptManager.h"
+#include "support/TestClient.h"
 
-namespace vantor::bench {
+namespace vantor::test {
 
 std::function<void()> MakeScriptLoop(std::string_view setUp, std::string_view body, int count) {
-    test::TestClient::Run(fmt::format("Loop = function() {} for i = 1, {} do {} end end", setUp, count, body));
+    TestClient::Run(fmt::format("Loop = function() {} for i = 1, {} do {} end end", setUp, count, body));
     binding::LuaFunction loop;
     ScriptManager::Instance().GetLuaState()->Protected([&](lua_State* lua) {
         lua_getglobal(lua, "Loop");
@@ -26,4 +28,4 @@ double LuaHeapGrowthOf(const std::function<void()>& work) {
     return size() - before;
 }
 
-} // namespace vantor::bench
+} // namespace vantor::test
