@@ -31,14 +31,21 @@ Program::Program(std::string_view name, std::vector<std::string> arguments, std:
     for (char** entry = environ; *entry; ++entry)
         environment.emplace_back(*entry);
 
+    // The output file is opened here rather than by the child, so that it is there as soon as this returns: where
+    // posix_spawn returns before the child has run at all (as under an emulator that forks in place of vfork), a
+    // read at once would find no file.
     const std::string output = mFolder / "output";
+    const int file = ::open(output.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_APPEND | O_CLOEXEC, 0600);
+    if (file < 0)
+        throw Error("cannot create {}", output);
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, output.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0600);
-    posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
+    posix_spawn_file_actions_adddup2(&actions, file, STDOUT_FILENO);
+    posix_spawn_file_actions_adddup2(&actions, file, STDERR_FILENO);
     const int failure = posix_spawn(&mProcess, arguments[0].c_str(), &actions, nullptr,
                                     NullTerminated(arguments).data(), NullTerminated(environment).data());
     posix_spawn_file_actions_destroy(&actions);
+    ::close(file);
     if (failure != 0)
         throw Error("cannot start {}", arguments[0]);
 }
