@@ -3,6 +3,7 @@
 #include "base/Error.h"
 #include "base/Text.h"
 #include "engine/world/Time.h"
+#include "support/Pace.h"
 #include "support/ProjectPaths.h"
 
 #include <fcntl.h>
@@ -85,7 +86,7 @@ bool Program::HasEnded() {
 }
 
 void Program::Pause(double started) const {
-    if (engine::Time::GetRealTime() > started + 600)
+    if (engine::Time::GetRealTime() > started + Patience(600))
         throw Error("the program hangs:\n{}", GetOutput());
     std::this_thread::sleep_for(std::chrono::milliseconds(2));
 }

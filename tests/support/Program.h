@@ -17,7 +17,8 @@ public:
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;
 
-    /// The exit code, or minus the signal that ended it. Throws, with the output, if it runs for ten minutes.
+    /// The exit code, or minus the signal that ended it. Throws, with the output, if it runs for ten minutes, or
+    /// as much longer as the tests run slower here.
     int Wait();
     /// Waits until the output holds `piece`, and throws if it never does.
     void AwaitOutput(std::string_view piece);
