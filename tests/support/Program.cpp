@@ -43,8 +43,14 @@ Program::Program(std::string_view name, std::vector<std::string> arguments, std:
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, file, STDOUT_FILENO);
     posix_spawn_file_actions_adddup2(&actions, file, STDERR_FILENO);
-    const int failure = posix_spawn(&mProcess, arguments[0].c_str(), &actions, nullptr,
+    // In a process group of its own, so that what it starts in turn can be killed with it.
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP);
+    posix_spawnattr_setpgroup(&attributes, 0);
+    const int failure = posix_spawn(&mProcess, arguments[0].c_str(), &actions, &attributes,
                                     NullTerminated(arguments).data(), NullTerminated(environment).data());
+    posix_spawnattr_destroy(&attributes);
     posix_spawn_file_actions_destroy(&actions);
     ::close(file);
     if (failure != 0)
@@ -54,7 +60,7 @@ Program::Program(std::string_view name, std::vector<std::string> arguments, std:
 Program::~Program() {
     if (mProcess == 0)
         return;
-    Signal(SIGKILL);
+    ::kill(-mProcess, SIGKILL);
     ::waitpid(mProcess, nullptr, 0);
 }
 

@@ -8,7 +8,8 @@
 
 namespace vantor::test {
 
-/// One of the project's programs, running in a process of its own. It is killed if it is still running at the end.
+/// One of the project's programs, running in a process of its own. It is killed, with whatever it started, if it is
+/// still running at the end.
 class Program {
 public:
     /// `name` is as in "vantor-client", or an absolute path; `environment` holds further "NAME=value" entries.
