@@ -25,6 +25,7 @@ VANTOR_BENCHMARK(IdleFrame) {
     const auto frames = [&] { client.Step(2000); };
 
     AddIdleObjects(1000);
+    frames();
     ReportAtMost("frame: allocations of 2,000 idle frames in play", AllocationsOf(frames) + LuaHeapGrowthOf(frames), 0);
 
     // The two cases take turns, so that a stretch of load on the machine disturbs both alike.

@@ -133,12 +133,12 @@ VANTOR_BENCHMARK(DeliverQueued) {
     std::string burst;
     for (int i = 0; i < kBurst; ++i)
         burst += LoopbackPeer::Frame(1, std::string(kBodySize, static_cast<char>(i)));
-    const auto settle = [] { std::this_thread::sleep_for(std::chrono::milliseconds(100)); };
+    const auto settle = [] { std::this_thread::sleep_for(std::chrono::milliseconds(300)); };
 
     ConnectedScript script;
     script.Run("count = 0");
     const auto toHandler = [&] {
-        script.Run("count = 0");
+        script.Run("count = 0 collectgarbage()"); // Every round starts from the same heap.
         script.Peer.Write(burst);
         settle();
         return DeliveryTime([] { NetManager::Instance().Update(); }, [&] { return script.GetCount(); }, kBurst);
@@ -159,7 +159,7 @@ VANTOR_BENCHMARK(DeliverQueued) {
     };
 
     double handler = INFINITY, bareReader = INFINITY;
-    for (int round = 0; round < 9; ++round) {
+    for (int round = 0; round < 15; ++round) {
         handler = std::min(handler, toHandler());
         bareReader = std::min(bareReader, toBareReader());
     }
