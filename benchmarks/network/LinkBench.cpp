@@ -1,58 +1,18 @@
-#include "binding/Exports.h"
 #include "network/NetManager.h"
-#include "network/NetworkExports.h"
 #include "network/link/TCPClient.h"
-#include "support/LoopbackPeer.h"
 #include "support/Measure.h"
+#include "support/figures/NetworkFigures.h"
 
 #include <ctime>
 
 namespace vantor::bench {
 namespace {
 
+using test::ConnectedScript;
 using test::LoopbackPeer;
 
 constexpr int kBurst = 100'000;
 constexpr std::size_t kBodySize = 64;
-
-/// A script that is connected to a peer, and counts the messages it receives.
-class ConnectedScript {
-public:
-    ConnectedScript() {
-        mState->Protected([](lua_State* lua) {
-            binding::Exports exports(lua);
-            ExportNetworkClasses(exports);
-        });
-        Run(fmt::format(R"(net = VantorClient.NetManager.GetInstance()
-                           net:Start()
-                           net:RegisterLuaHandler(function() up = true end, nil, nil, function() count = count + 1 end)
-                           id = net:Connect("127.0.0.1", {})
-                           repeat net:Update() until up)",
-                        Peer.GetPort()));
-        Peer.Accept();
-    }
-    ~ConnectedScript() { NetManager::Instance().Stop(); }
-
-    /// The number of messages that the handler has counted.
-    std::int64_t GetCount() const {
-        std::int64_t count = 0;
-        mState->Protected([&](lua_State* lua) {
-            lua_getglobal(lua, "count");
-            count = lua_tointeger(lua, -1);
-        });
-        return count;
-    }
-
-    void Run(std::string_view script) {
-        if (const binding::Outcome outcome = mState->DoString(script); !outcome)
-            throw Error("{}", outcome.error);
-    }
-
-    LoopbackPeer Peer;
-
-private:
-    std::shared_ptr<binding::LuaState> mState = binding::LuaState::Create();
-};
 
 /// What a bare C++ reader of a connection does with its messages: counts them, and reads each body.
 class CountingListener : public ConnectionListener {
@@ -168,31 +128,9 @@ VANTOR_BENCHMARK(DeliverQueued) {
 }
 
 VANTOR_BENCHMARK(SendAndEncode) {
-    ConnectedScript script;
-    const std::jthread server([&] {
-        while (script.Peer.Read()) {
-        }
-    });
-    script.Run(R"(local body, bytes = ("x"):rep(64), VantorClient.ByteArray()
-                  local function withoutGarbage(work)
-                      return function()
-                          local before = collectgarbage("count")
-                          for i = 1, 10000 do work(i) end
-                          assert(not warm or collectgarbage("count") == before, "the script heap grew")
-                      end
-                  end
-                  send = withoutGarbage(function(i) net:SendLuaProtobuf(id, i, body) end)
-                  encode = withoutGarbage(function(i)
-                      bytes:Clear() bytes:WriteInt32(i) bytes:WriteDouble(i) bytes:WriteUTF(body) bytes:GetData()
-                  end)
-                  collectgarbage("stop")
-                  send() encode() warm = true)");
-    const auto allocationsOf = [&](std::string_view call) {
-        return AllocationsOf([&] { script.Run(call); }) - AllocationsOf([&] { script.Run(""); });
-    };
-    ReportAtMost("allocations in 10,000 script sends", allocationsOf("send()"), 0);
-    ReportAtMost("allocations in 10,000 encoded messages", allocationsOf("encode()"), 0);
-    NetManager::Instance().Stop();
+    const test::SendFigures figures = test::MeasureSendAndEncode();
+    ReportAtMost("allocations in 10,000 script sends", figures.sends, 0);
+    ReportAtMost("allocations in 10,000 encoded messages", figures.encodes, 0);
 }
 
 } // namespace vantor::bench

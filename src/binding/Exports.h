@@ -3,8 +3,8 @@
 // Makes C++ classes available to scripts, one line per member:
 //
 //     lua.Class<RotationCtrl, engine::Component>("VantorClient.RotationCtrl")
-//         .Method<&RotationCtrl::SetRotationAxis>("SetRotationAxis")
-//         .Field<&RotationCtrl::Speed>("speed");
+//         .Field<&RotationCtrl::mRevolution>("_Revolution")
+//         .Method<&RotationCtrl::SetRotationAxis>("SetRotationAxis");
 //
 // The rest follows from each signature; Convert.h lists the types.
 // - A non-const reference to anything but an object is an output. Scripts get outputs after the return value.

@@ -21,13 +21,7 @@ namespace vantor {
 namespace {
 
 constexpr void (*kStoredTypes[])(engine::StoredTypes&) = {
-    engine::Engine::AddStoredTypes,
-    AddResourceTypes,
-    AddRenderingTypes,
-    AddUITypes,
-    AddSceneTypes,
-    AddFacadeTypes,
-    AddBootTypes,
+    engine::Engine::AddStoredTypes, AddResourceTypes, AddRenderingTypes, AddUITypes, AddSceneTypes, AddBootTypes,
 };
 
 // The script layer comes first: it holds the engine's classes, which the others derive from and extend.

@@ -36,6 +36,4 @@ void ExportFacadeClasses(binding::Exports& lua) {
     ExportTgaEncoding(lua);
 }
 
-void AddFacadeTypes(engine::StoredTypes&) {}
-
 } // namespace vantor

@@ -7,7 +7,4 @@ namespace vantor {
 /// Makes this layer's classes available to the scripts.
 void ExportFacadeClasses(binding::Exports& lua);
 
-/// This layer's components and assets, as content names them.
-void AddFacadeTypes(engine::StoredTypes& types);
-
 } // namespace vantor

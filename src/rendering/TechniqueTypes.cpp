@@ -1,5 +1,6 @@
 #include "engine/world/StoredTypes.h"
 #include "rendering/TechniqueExports.h"
+#include "rendering/diagnostics/TestCmdBuffer.h"
 #include "rendering/effects/BlurEffect.h"
 #include "rendering/effects/ExponentialHeightFogCtrl.h"
 #include "rendering/effects/MokriGlobalFog.h"
@@ -26,7 +27,6 @@
 #include "rendering/reflection/ReflectionFx.h"
 #include "rendering/sky/SkarnHDRData.h"
 #include "rendering/state/GlobalSystemInformation.h"
-#include "rendering/state/TestCmdBuffer.h"
 #include "rendering/weather/Weather.h"
 
 namespace vantor {

@@ -13,6 +13,8 @@
 #include "scene/components/ModelExtend.h"
 #include "scene/components/MoveObj.h"
 #include "scene/components/RotationCtrl.h"
+#include "scene/diagnostics/SceneGridShow.h"
+#include "scene/editor/EditorAids.h"
 #include "scene/map/MapDesc.h"
 #include "scene/placed/AlwayRender.h"
 #include "scene/placed/AnimationSpriteSheet.h"
@@ -26,12 +28,10 @@
 #include "scene/placed/MoveForward.h"
 #include "scene/placed/UpDownCtrl.h"
 #include "scene/placed/WaypointCircuit.h"
+#include "scene/preview/Main.h"
+#include "scene/preview/MapRoamingMainRole.h"
 #include "scene/settings/AudioDesc.h"
 #include "scene/settings/SpringBoneDesc.h"
-#include "scene/tools/EditorAids.h"
-#include "scene/tools/Main.h"
-#include "scene/tools/MapRoamingMainRole.h"
-#include "scene/tools/SceneGridShow.h"
 
 namespace vantor {
 
@@ -40,7 +40,7 @@ void ExportSceneClasses(binding::Exports& lua) {
     ExportCameraServices(lua);
     ExportSceneComponents(lua);
     ExportMaps(lua);
-    ExportSceneTools(lua);
+    ExportSceneDiagnostics(lua);
 }
 
 void AddSceneTypes(engine::StoredTypes& types) {

@@ -9,6 +9,6 @@ namespace vantor {
 void ExportCameraServices(binding::Exports& lua);
 void ExportMaps(binding::Exports& lua);
 void ExportSceneComponents(binding::Exports& lua);
-void ExportSceneTools(binding::Exports& lua);
+void ExportSceneDiagnostics(binding::Exports& lua);
 
 } // namespace vantor

@@ -60,6 +60,9 @@ struct ShaderTechnique;
 ///   vertex stage  vec4 ObjectToClip(vec3), vec3 ObjectToWorld(vec3), vec3 NormalToWorld(vec3)
 ///   both stages   vec3 AmbientLight(vec3 normal), vec3 ApplyFog(vec3 color, vec3 worldPosition),
 ///                 float LinearEyeDepth(float valueOfCameraDepth)
+/// ApplyFog adds the fog of the render settings. While the keyword SKARN_HEIGHT_FOG is on it first adds height fog,
+/// of the strength uFogColor.a, from vec4 _HeightFogParam: density, falloff with height, the height below which it
+/// is thickest, and the distance at which it starts. A shader declares neither.
 /// Projection matrices need no adjusting for the device: clip space runs from -1 to 1 on every axis, y up.
 class Shader final : public Asset {
 public:

@@ -6,6 +6,15 @@
 
 namespace vantor::engine {
 
+/// A keyword that the preludes test. A shader has it when its own code calls that prelude function, or always where
+/// none is named, so that the others compile no variants for it.
+struct PreludeKeyword {
+    std::string_view name;
+    std::string_view function;
+};
+
+inline constexpr PreludeKeyword kPreludeKeywords[] = {{"INSTANCING_ON", {}}, {"SKARN_HEIGHT_FOG", "ApplyFog"}};
+
 inline constexpr std::string_view kCommonPrelude = R"(
 precision highp float;
 precision highp int;
@@ -25,7 +34,16 @@ vec3 AmbientLight(vec3 normal) {
     return mix(uAmbient[1].rgb, normal.y > 0.0 ? uAmbient[0].rgb : uAmbient[2].rgb, abs(normal.y));
 }
 
+#ifdef SKARN_HEIGHT_FOG
+uniform vec4 _HeightFogParam; // Density, falloff with height, the height below which it is thickest, start distance.
+#endif
+
 vec3 ApplyFog(vec3 color, vec3 worldPosition) {
+#ifdef SKARN_HEIGHT_FOG
+    float path = max(distance(worldPosition, uCameraPosition) - _HeightFogParam.w, 0.0);
+    float thinning = exp(-_HeightFogParam.y * max(worldPosition.y - _HeightFogParam.z, 0.0));
+    color = mix(color, uFogColor.rgb, uFogColor.a * (1.0 - exp(-_HeightFogParam.x * thinning * path)));
+#endif
     if (uFog.x == 0.0)
         return color;
     float range = distance(worldPosition, uCameraPosition);

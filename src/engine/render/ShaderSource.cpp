@@ -72,7 +72,9 @@ void AddOnce(std::vector<int>& ids, std::string_view name) {
 class Parser {
 public:
     ShaderSource Run(std::string_view text) {
-        AddOnce(mSource.keywords, "INSTANCING_ON");
+        for (const PreludeKeyword& keyword : kPreludeKeywords)
+            if (keyword.function.empty())
+                AddOnce(mSource.keywords, keyword.name);
         int number = 0;
         for (const std::string_view line : Split(text, '\n')) {
             try {
@@ -126,6 +128,9 @@ private:
         const bool isCondition = code.starts_with("#if") || code.starts_with("#elif");
         for (const std::string_view statement : Split(code, ';')) {
             const Words names = SplitIntoNames(statement);
+            for (const PreludeKeyword& keyword : kPreludeKeywords)
+                if (!keyword.function.empty() && std::find(names.begin(), names.end(), keyword.function) != names.end())
+                    AddOnce(mSource.keywords, keyword.name);
             for (std::size_t i = 1; i < names.size(); ++i) {
                 if (std::isdigit(static_cast<unsigned char>(names[i][0])))
                     continue;

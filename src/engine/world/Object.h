@@ -28,9 +28,9 @@ struct ClassInfo {
 
 /// Base of scene objects, components and assets.
 ///
-/// The world owns every object, from Create until its destruction. The memory of a destroyed object is kept until
-/// the frame ends, so a function that calls out may still ask IsAlive of `this` or of an argument afterwards.
-/// Anything kept for longer is a Ref. Main thread only.
+/// Who holds an object and who destroys it is told in docs/architecture.md, "Who owns what". The memory of a
+/// destroyed object is kept until the frame ends, so a function that calls out may still ask IsAlive of `this` or of
+/// an argument afterwards. Anything kept for longer is a Ref. Main thread only.
 class Object {
 public:
     virtual ~Object() = default;

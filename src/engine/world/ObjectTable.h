@@ -8,7 +8,8 @@
 
 namespace vantor::engine {
 
-/// Owns every object, hands out the handles, and carries out deferred destruction.
+/// Holds every object and frees its memory, hands out the handles, and carries out deferred destruction. Which
+/// objects take which others with them is told in docs/architecture.md, "Who owns what".
 class ObjectTable {
 public:
     static ObjectTable& Get();

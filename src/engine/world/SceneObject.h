@@ -21,7 +21,8 @@ constexpr LayerMask MaskOf(int layer) {
 /// Which objects a search counts: those active in the hierarchy, or all.
 enum class Search { Active, All };
 
-/// A thing in the world: a transform and the components on it. It owns them and its children.
+/// A thing in the world: a transform and the components on it. Destroying it destroys them and its children (see
+/// docs/architecture.md, "Who owns what").
 ///
 /// A *template* is one that stands outside the scene, to be instantiated: it is never active in the hierarchy,
 /// so its components never run.

@@ -9,15 +9,15 @@ namespace vantor {
 
 using namespace engine;
 
-Ref<GlobalSystemInformation> GlobalSystemInformation::sInstacne;
+Ref<GlobalSystemInformation> GlobalSystemInformation::sInstance;
 
 GlobalSystemInformation& GlobalSystemInformation::GetInstacne() {
-    if (!sInstacne) {
+    if (!sInstance) {
         SceneObject& object = SceneObject::Create("GlobalSystemInformation");
         object.KeepAcrossScenes();
         object.AddComponent<GlobalSystemInformation>();
     }
-    return *sInstacne;
+    return *sInstance;
 }
 
 void GlobalSystemInformation::OnUpdate() {

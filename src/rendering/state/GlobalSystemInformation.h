@@ -12,11 +12,11 @@ public:
     static GlobalSystemInformation& GetInstacne();
 
 private:
-    void OnEnable() override { sInstacne = this; }
+    void OnEnable() override { sInstance = this; }
     void OnUpdate() override;
     void OnDisable() override;
 
-    static engine::Ref<GlobalSystemInformation> sInstacne;
+    static engine::Ref<GlobalSystemInformation> sInstance;
     float mTime = 0;
 };
 

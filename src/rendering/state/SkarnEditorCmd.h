@@ -12,7 +12,7 @@ class SkarnEditorCmd final : public ShaderCmd {
 public:
     void EnableShaderKeyword(Key keyword) override { mGlobals.keywords.Enable(keyword); }
     void DisableShaderKeyword(Key keyword) override {
-        mReleaseKeyWorld = keyword;
+        mReleaseKeyword = keyword;
         mGlobals.keywords.Disable(keyword);
     }
     void SetGlobalInt(Key nameID, int value) override { mGlobals.properties.SetInt(nameID, value); }
@@ -24,15 +24,15 @@ public:
 
     /// Switches the keyword that was disabled last off once more.
     void Release() override {
-        if (mReleaseKeyWorld)
-            mGlobals.keywords.Disable(*mReleaseKeyWorld);
+        if (mReleaseKeyword)
+            mGlobals.keywords.Disable(*mReleaseKeyword);
     }
     void Clear() override {}
     engine::CommandBuffer* GetCmd() const override { return nullptr; }
 
 private:
     engine::ShaderGlobals& mGlobals = engine::ShaderGlobals::Get();
-    std::optional<Key> mReleaseKeyWorld;
+    std::optional<Key> mReleaseKeyword;
 };
 
 } // namespace vantor

@@ -1,5 +1,7 @@
 #include "base/Error.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/RenderStats.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/ShaderGlobals.h"
 #include "engine/world/ObjectReader.h"
@@ -66,6 +68,23 @@ TEST_F(Shaders, KeywordsOfTheMaterialAndTheGlobalsChooseTheVariant) {
     EXPECT_TRUE(IsColor(Center(), {1, 1, 0}));
     material.DisableKeyword("WET");
     EXPECT_TRUE(IsColor(Center(), kBlack));
+}
+
+TEST_F(Shaders, HeightFogReachesOnlyTheShadersThatApplyFog) {
+    RenderSettings::Get().fogColor = kBlue;
+    mGlobals.properties.SetVector("_HeightFogParam", {1, 0, 0, 0});
+    Show("#pragma fragment\nvoid main() { oColor = vec4(1, 0, 0, 1); }");
+    Center();
+    const int gpuObjects = RenderStats::Get().gpuObjects;
+    mGlobals.keywords.Enable("SKARN_HEIGHT_FOG");
+    EXPECT_TRUE(IsColor(Center(), kRed));
+    EXPECT_EQ(RenderStats::Get().gpuObjects, gpuObjects) << "a variant for a keyword that changes nothing";
+
+    Show("#pragma fragment\nvoid main() { oColor = vec4(ApplyFog(vec3(1, 0, 0), uCameraPosition + vec3(0, 0, 50)), 1); "
+         "}");
+    EXPECT_TRUE(IsColor(Center(), kBlue));
+    mGlobals.keywords.Disable("SKARN_HEIGHT_FOG");
+    EXPECT_TRUE(IsColor(Center(), kRed));
 }
 
 TEST_F(Shaders, TheLevelOfDetailChoosesTheTechniqueWhosePassesAllDraw) {

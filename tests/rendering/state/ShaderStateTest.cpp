@@ -1,12 +1,10 @@
 #include "engine/render/CommandBuffer.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/world/Application.h"
-#include "engine/world/Instantiate.h"
 #include "rendering/effects/ExponentialHeightFogCtrl.h"
 #include "rendering/lighting/GlobalGIConfig.h"
 #include "rendering/quality/ShaderLevelCtrl.h"
 #include "rendering/state/GlobalSystemInformation.h"
-#include "rendering/state/TestCmdBuffer.h"
 #include "rendering/weather/Weather.h"
 #include "support/TechniqueTest.h"
 
@@ -115,20 +113,6 @@ TEST_F(ShaderStateTest, TheClockWrapsAtNinetySeconds) {
     EXPECT_TRUE(IsOn("OUTSIZE_TIME"));
     clock.SetEnabled(false);
     EXPECT_FALSE(IsOn("OUTSIZE_TIME"));
-}
-
-TEST_F(ShaderStateTest, ACameraBehaviourHearsItsCameraFromAnotherObject) {
-    auto& quad = SceneObject::Create("quad").AddComponent<TestCmdBuffer>();
-    quad.GetTransform().SetPosition({2, 0, 0});
-    EXPECT_TRUE(IsColor(Seen(Capture(), {2, 0, 0}), kWhite));
-
-    Camera& copy = Instantiate(MainCamera);
-    copy.SetEnabled(false);
-    Step();
-    EXPECT_EQ(copy.GetSceneObject().GetComponents().size(), 2u) << "the copied forwarder has no owner";
-
-    quad.SetCamera(&copy);
-    EXPECT_EQ(CountPixels(Capture(), kWhite), 0);
 }
 
 } // namespace

@@ -17,16 +17,6 @@ uniform float _WeatherType;
 uniform vec4 _WeatherParams, _SnowColor;
 uniform mat4 ShadowProjectionMatrix, ShadowCorrectMatrix;
 uniform sampler2D ShadowDepthTexture;
-uniform vec4 _HeightFogParam;
-
-vec3 AddFog(vec3 color, vec3 world) {
-#ifdef SKARN_HEIGHT_FOG
-    float path = max(distance(world, uCameraPosition) - _HeightFogParam.w, 0.0);
-    float thinning = exp(-_HeightFogParam.y * max(world.y - _HeightFogParam.z, 0.0));
-    color = mix(color, uFogColor.rgb, uFogColor.a * (1.0 - exp(-_HeightFogParam.x * thinning * path)));
-#endif
-    return ApplyFog(color, world);
-}
 
 // 1 in the sun. A blade is too thin to need more than one look at the shadow map.
 float Sunlight(vec3 world) {
@@ -68,7 +58,7 @@ void main() {
 #endif
     // Lit like the ground below, so that a field looks like one surface.
     vec3 light = AmbientLight(vec3(0.0, 1.0, 0.0)) + uLightColor * max(uLightDirection.y, 0.0) * Sunlight(world);
-    vColor = AddFog(albedo * light, world);
+    vColor = ApplyFog(albedo * light, world);
     gl_Position = uViewProjection * vec4(world, 1.0);
 }
 

@@ -28,16 +28,6 @@ uniform float _ShadowMaskType;
 uniform float _WeatherType;
 uniform vec4 _WeatherParams, _WeatherParams2, _SnowColor;
 uniform sampler2D _WeatherTex;
-uniform vec4 _HeightFogParam;
-
-vec3 AddFog(vec3 color, vec3 world) {
-#ifdef SKARN_HEIGHT_FOG
-    float path = max(distance(world, uCameraPosition) - _HeightFogParam.w, 0.0);
-    float thinning = exp(-_HeightFogParam.y * max(world.y - _HeightFogParam.z, 0.0));
-    color = mix(color, uFogColor.rgb, uFogColor.a * (1.0 - exp(-_HeightFogParam.x * thinning * path)));
-#endif
-    return ApplyFog(color, world);
-}
 
 // 1 in the sun. The lower tiers, where _ShadowMaskType is 1, get a hard edge.
 float Sunlight() {
@@ -81,5 +71,5 @@ void main() {
 #else
     vec3 light = AmbientLight(normal) + uLightColor * max(dot(normal, uLightDirection), 0.0) * Sunlight();
 #endif
-    oColor = vec4(AddFog(albedo * light + shine, vWorld), 1.0);
+    oColor = vec4(ApplyFog(albedo * light + shine, vWorld), 1.0);
 }

@@ -24,16 +24,6 @@ uniform sampler2D _MainTex, _GlobalMatcapTex;
 uniform float _Matcap, _Rim;
 uniform vec4 _ROLE_SHAr, _ROLE_SHAg, _ROLE_SHAb, _ROLE_SHBr, _ROLE_SHBg, _ROLE_SHBb, _ROLE_SHC;
 uniform vec4 _RoleColor, _GlobalRoleParam;
-uniform vec4 _HeightFogParam;
-
-vec3 AddFog(vec3 color, vec3 world) {
-#ifdef SKARN_HEIGHT_FOG
-    float path = max(distance(world, uCameraPosition) - _HeightFogParam.w, 0.0);
-    float thinning = exp(-_HeightFogParam.y * max(world.y - _HeightFogParam.z, 0.0));
-    color = mix(color, uFogColor.rgb, uFogColor.a * (1.0 - exp(-_HeightFogParam.x * thinning * path)));
-#endif
-    return ApplyFog(color, world);
-}
 
 vec3 RoleAmbient(vec3 n) {
 #ifdef _ROLE_SH_AND_LIGHT
@@ -57,7 +47,7 @@ void main() {
     color += _Rim * pow(1.0 - clamp(dot(normal, normalize(uCameraPosition - vWorld)), 0.0, 1.0), 3.0);
 #endif
 #ifndef LOW_LEVEL
-    color = AddFog(color, vWorld);
+    color = ApplyFog(color, vWorld);
 #endif
     oColor = vec4(color, 1.0);
 }

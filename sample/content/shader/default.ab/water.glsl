@@ -28,16 +28,6 @@ void main() {
 uniform vec4 _Color, _WorldLightDir;
 uniform float _Reflectivity, _ShoreDepth;
 uniform sampler2D _ReflectionTex;
-uniform vec4 _HeightFogParam;
-
-vec3 AddFog(vec3 color, vec3 world) {
-#ifdef SKARN_HEIGHT_FOG
-    float path = max(distance(world, uCameraPosition) - _HeightFogParam.w, 0.0);
-    float thinning = exp(-_HeightFogParam.y * max(world.y - _HeightFogParam.z, 0.0));
-    color = mix(color, uFogColor.rgb, uFogColor.a * (1.0 - exp(-_HeightFogParam.x * thinning * path)));
-#endif
-    return ApplyFog(color, world);
-}
 
 vec4 Shade(vec2 slope, float glints) {
     vec2 screen = gl_FragCoord.xy / uTargetSize;
@@ -55,7 +45,7 @@ vec4 Shade(vec2 slope, float glints) {
     float depth = LinearEyeDepth(texture(uCameraDepth, screen).r) - LinearEyeDepth(gl_FragCoord.z);
     alpha *= clamp(depth / _ShoreDepth, 0.0, 1.0);
 #endif
-    return vec4(AddFog(color, vWorld), alpha);
+    return vec4(ApplyFog(color, vWorld), alpha);
 }
 
 #pragma technique 300

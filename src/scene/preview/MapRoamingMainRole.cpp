@@ -1,4 +1,4 @@
-#include "scene/tools/MapRoamingMainRole.h"
+#include "scene/preview/MapRoamingMainRole.h"
 
 #include "core/GameConst.h"
 #include "engine/animation/Animator.h"

@@ -1,4 +1,4 @@
-#include "rendering/state/CameraBehaviour.h"
+#include "rendering/diagnostics/CameraBehaviour.h"
 
 #include "engine/render/Camera.h"
 #include "engine/render/RenderListeners.h"

@@ -1,4 +1,4 @@
-#include "scene/tools/SceneGridShow.h"
+#include "scene/diagnostics/SceneGridShow.h"
 
 #include "engine/canvas/overlay/Overlay.h"
 #include "engine/world/Transform.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "rendering/state/CameraBehaviour.h"
+#include "rendering/diagnostics/CameraBehaviour.h"
 
 namespace vantor::engine {
 class CommandBuffer;

@@ -1,4 +1,4 @@
-#include "scene/tools/EditorAids.h"
+#include "scene/editor/EditorAids.h"
 
 #include "engine/render/Camera.h"
 #include "engine/render/Mesh.h"

@@ -1,4 +1,4 @@
-#include "rendering/state/TestCmdBuffer.h"
+#include "rendering/diagnostics/TestCmdBuffer.h"
 
 #include "engine/render/BuiltIn.h"
 #include "engine/render/Camera.h"

@@ -1,4 +1,4 @@
-#include "scene/tools/Main.h"
+#include "scene/preview/Main.h"
 
 #include "engine/input/GestureRecognizer.h"
 #include "engine/render/Camera.h"

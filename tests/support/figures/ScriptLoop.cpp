@@ -1,13 +1,15 @@
-#include "support/ScriptBench.h"
+#include "support/figures/ScriptLoop.h"
 
+#include "base/Error.h"
 #include "script/ScriptManager.h"
+#include "support/TestClient.h"
 
-namespace vantor::bench {
+namespace vantor::test {
 
 namespace {
 
 std::function<void()> RunLoop(std::string_view script) {
-    test::TestClient::Run(script);
+    TestClient::Run(script);
     binding::LuaFunction loop;
     ScriptManager::Instance().GetLuaState()->Protected([&](lua_State* lua) {
         lua_getglobal(lua, "Loop");
@@ -38,4 +40,4 @@ double LuaHeapGrowthOf(const std::function<void()>& work) {
     return size() - before;
 }
 
-} // namespace vantor::bench
+} // namespace vantor::test

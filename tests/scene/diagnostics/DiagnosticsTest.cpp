@@ -1,7 +1,7 @@
 #include "engine/world/SceneObject.h"
 #include "engine/world/Transform.h"
-#include "scene/tools/ParticleTestTool.h"
-#include "scene/tools/SceneGridShow.h"
+#include "scene/diagnostics/ParticleTestTool.h"
+#include "scene/diagnostics/SceneGridShow.h"
 #include "support/TestEngine.h"
 
 #include <gmock/gmock.h>
@@ -9,9 +9,9 @@
 namespace vantor {
 namespace {
 
-class ToolsTest : public testing::Test, public test::TestEngine {};
+class DiagnosticsTest : public testing::Test, public test::TestEngine {};
 
-TEST_F(ToolsTest, TheEffectListHoldsFoldersTwoLevelsDownButForAtlasesAndMeshes) {
+TEST_F(DiagnosticsTest, TheEffectListHoldsFoldersTwoLevelsDownButForAtlasesAndMeshes) {
     for (const char* file : {"skill/fire/deep/a", "buff/haste/a", "ui_atlas/icons/a", "mesh/ring/a", "skill/loose"})
         App.Write(std::string("resources/effect/") + file, "1234");
     App.Write("packaged/effInfoList.txt", "an older and much longer list than the new one");
@@ -23,7 +23,7 @@ TEST_F(ToolsTest, TheEffectListHoldsFoldersTwoLevelsDownButForAtlasesAndMeshes) 
     EXPECT_EQ(ParticleTestTool::GetDirectoryLength(App / "absent"), 0u);
 }
 
-TEST_F(ToolsTest, AGridCellHoldsItsNearEdgeAndRowsCountFromTheFarSide) {
+TEST_F(DiagnosticsTest, AGridCellHoldsItsNearEdgeAndRowsCountFromTheFarSide) {
     auto& grid = engine::SceneObject::Create("role").AddComponent<SceneGridShow>();
     grid.GetTransform().SetPosition({2.56f, 0, -0.1f});
     grid.SetSceneSize(128, 128);

@@ -1,10 +1,10 @@
 #include "binding/Exports.h"
 #include "scene/SceneThemes.h"
-#include "scene/tools/ParticleTestTool.h"
+#include "scene/diagnostics/ParticleTestTool.h"
 
 namespace vantor {
 
-void ExportSceneTools(binding::Exports& lua) {
+void ExportSceneDiagnostics(binding::Exports& lua) {
     lua.Class<ParticleTestTool>("VantorClient.ParticleTestTool")
         .Field<&ParticleTestTool::effPathArr>("effPathArr")
         .Static<&ParticleTestTool::GetDrawCalls>("GetDrawCalls")

@@ -1,4 +1,4 @@
-#include "scene/tools/ParticleTestTool.h"
+#include "scene/diagnostics/ParticleTestTool.h"
 
 #include "base/Files.h"
 #include "base/Log.h"
