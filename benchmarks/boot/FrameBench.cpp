@@ -1,3 +1,4 @@
+#include "engine/world/SceneObject.h"
 #include "support/ScriptBench.h"
 #include "support/figures/ScriptFigures.h"
 
