@@ -1,7 +1,14 @@
-# vantor_layer(<folder> [EXCLUDE <regex>] [PUBLIC <libraries>] [PRIVATE <libraries>])
-# Builds every source below src/<folder> into the library vantor_<folder>.
+# vantor_layer(<folder> [LAYERS <folders>] [EXCLUDE <regex>] [PUBLIC <libraries>] [PRIVATE <libraries>])
+# Builds every source below src/<folder> into the library vantor_<folder>, which uses the layers named, each declared
+# before it.
 function(vantor_layer folder)
-  cmake_parse_arguments(ARG "" "EXCLUDE" "PUBLIC;PRIVATE" ${ARGN})
+  cmake_parse_arguments(ARG "" "EXCLUDE" "LAYERS;PUBLIC;PRIVATE" ${ARGN})
+  foreach(layer ${ARG_LAYERS})
+    if(NOT TARGET vantor_${layer})
+      message(FATAL_ERROR "The layer ${folder} uses ${layer}, which is not declared before it")
+    endif()
+    list(APPEND ARG_PUBLIC vantor_${layer})
+  endforeach()
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/${folder}/*.cpp)
   if(ARG_EXCLUDE)
     list(FILTER sources EXCLUDE REGEX ${ARG_EXCLUDE})

@@ -99,7 +99,10 @@ private:
                     std::this_thread::sleep_for(10ms);
                 return false;
             }
-            std::string chunk(std::min({kChunkSize, wanted, limit - sent}), '\0');
+            // A paced answer goes out in tenths of a second, so that a slow one trickles as a slow network does.
+            const std::size_t pacedChunk =
+                mOptions.bytesPerSecond > 0 ? std::max<std::size_t>(mOptions.bytesPerSecond / 10, 1) : kChunkSize;
+            std::string chunk(std::min({kChunkSize, pacedChunk, wanted, limit - sent}), '\0');
             body->seekg(sent).read(chunk.data(), std::ssize(chunk));
             if (fault == Fault::Damage && sent == 0)
                 chunk[chunk.size() / 2] ^= 0x55;

@@ -1,45 +1,57 @@
-#include "binding/Exports.h"
 #include "network/NetManager.h"
-#include "network/NetworkExports.h"
-#include "support/LoopbackPeer.h"
+#include "network/link/TCPClient.h"
 #include "support/Measure.h"
+#include "support/figures/NetworkFigures.h"
+
+#include <ctime>
 
 namespace vantor::bench {
 namespace {
 
+using test::ConnectedScript;
 using test::LoopbackPeer;
 
 constexpr int kBurst = 100'000;
 constexpr std::size_t kBodySize = 64;
 
-/// A script that is connected to a peer, and counts the messages it receives.
-class ConnectedScript {
+/// What a bare C++ reader of a connection does with its messages: counts them, and reads each body.
+class CountingListener : public ConnectionListener {
 public:
-    ConnectedScript() {
-        mState->Protected([](lua_State* lua) {
-            binding::Exports exports(lua);
-            ExportNetworkClasses(exports);
-        });
-        Run(fmt::format(R"(net = VantorClient.NetManager.GetInstance()
-                           net:Start()
-                           net:RegisterLuaHandler(function() up = true end, nil, nil, function() count = count + 1 end)
-                           id = net:Connect("127.0.0.1", {})
-                           repeat net:Update() until up)",
-                        Peer.GetPort()));
-        Peer.Accept();
-    }
-    ~ConnectedScript() { NetManager::Instance().Stop(); }
-
-    void Run(std::string_view script) {
-        if (const binding::Outcome outcome = mState->DoString(script); !outcome)
-            throw Error("{}", outcome.error);
+    void OnConnected(int, const std::string&, int) override { Connected = true; }
+    void OnConnectFailed(int) override {}
+    void OnLinkFailed(int, TCPEvent) override {}
+    void OnReceived(int, int, ByteView body) override {
+        ++Count;
+        benchmark::DoNotOptimize(body.front());
     }
 
-    LoopbackPeer Peer;
-
-private:
-    std::shared_ptr<binding::LuaState> mState = binding::LuaState::Create();
+    bool Connected = false;
+    std::int64_t Count = 0;
 };
+
+/// CPU seconds that this thread has used.
+double ThreadSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+/// The CPU time that this thread spends in `update` until `count` reaches `target`. Between updates that find
+/// nothing it sleeps, so that how the receive thread happens to be scheduled costs it nothing.
+template <class Update, class Count>
+double DeliveryTime(Update update, Count count, std::int64_t target) {
+    double spent = 0;
+    for (std::int64_t delivered = count(); delivered < target;) {
+        const double start = ThreadSeconds();
+        update();
+        spent += ThreadSeconds() - start;
+        if (const std::int64_t now = count(); now == delivered)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        else
+            delivered = now;
+    }
+    return spent;
+}
 
 void ReceiveAll(const Socket& socket, std::span<std::uint8_t> buffer) {
     while (!buffer.empty())
@@ -75,32 +87,50 @@ VANTOR_BENCHMARK(ReceiveBurst) {
                   1 / TimeRatio(throughHandler, bareReader), 0.8);
 }
 
-VANTOR_BENCHMARK(SendAndEncode) {
+// The main thread's own share of receiving: handing queued messages to a Lua handler, against handing the same to a
+// C++ listener through the same queue. The burst is written and left to queue before the clock starts.
+VANTOR_BENCHMARK(DeliverQueued) {
+    std::string burst;
+    for (int i = 0; i < kBurst; ++i)
+        burst += LoopbackPeer::Frame(1, std::string(kBodySize, static_cast<char>(i)));
+    const auto settle = [] { std::this_thread::sleep_for(std::chrono::milliseconds(300)); };
+
     ConnectedScript script;
-    const std::jthread server([&] {
-        while (script.Peer.Read()) {
-        }
-    });
-    script.Run(R"(local body, bytes = ("x"):rep(64), VantorClient.ByteArray()
-                  local function withoutGarbage(work)
-                      return function()
-                          local before = collectgarbage("count")
-                          for i = 1, 10000 do work(i) end
-                          assert(not warm or collectgarbage("count") == before, "the script heap grew")
-                      end
-                  end
-                  send = withoutGarbage(function(i) net:SendLuaProtobuf(id, i, body) end)
-                  encode = withoutGarbage(function(i)
-                      bytes:Clear() bytes:WriteInt32(i) bytes:WriteDouble(i) bytes:WriteUTF(body) bytes:GetData()
-                  end)
-                  collectgarbage("stop")
-                  send() encode() warm = true)");
-    const auto allocationsOf = [&](std::string_view call) {
-        return AllocationsOf([&] { script.Run(call); }) - AllocationsOf([&] { script.Run(""); });
+    script.Run("count = 0");
+    const auto toHandler = [&] {
+        script.Run("count = 0 collectgarbage()"); // Every round starts from the same heap.
+        script.Peer.Write(burst);
+        settle();
+        return DeliveryTime([] { NetManager::Instance().Update(); }, [&] { return script.GetCount(); }, kBurst);
     };
-    ReportAtMost("allocations in 10,000 script sends", allocationsOf("send()"), 0);
-    ReportAtMost("allocations in 10,000 encoded messages", allocationsOf("encode()"), 0);
-    NetManager::Instance().Stop();
+
+    LoopbackPeer barePeer;
+    TCPClient bare(0);
+    CountingListener listener;
+    bare.Connect("127.0.0.1", barePeer.GetPort());
+    barePeer.Accept();
+    while (!listener.Connected)
+        bare.Update(&listener);
+    const auto toBareReader = [&] {
+        listener.Count = 0;
+        barePeer.Write(burst);
+        settle();
+        return DeliveryTime([&] { bare.Update(&listener); }, [&] { return listener.Count; }, kBurst);
+    };
+
+    double handler = INFINITY, bareReader = INFINITY;
+    for (int round = 0; round < 15; ++round) {
+        handler = std::min(handler, toHandler());
+        bareReader = std::min(bareReader, toBareReader());
+    }
+    ReportAtMost("main thread's time to deliver 100,000 queued messages to a Lua handler / to a C++ listener",
+                 handler / bareReader, 10);
+}
+
+VANTOR_BENCHMARK(SendAndEncode) {
+    const test::SendFigures figures = test::MeasureSendAndEncode();
+    ReportAtMost("allocations in 10,000 script sends", figures.sends, 0);
+    ReportAtMost("allocations in 10,000 encoded messages", figures.encodes, 0);
 }
 
 } // namespace vantor::bench

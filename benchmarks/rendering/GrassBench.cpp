@@ -1,10 +1,7 @@
-#include "engine/render/MeshRenderer.h"
-#include "engine/render/RenderStats.h"
-#include "rendering/grass/SkarnGrassCollider.h"
-#include "rendering/grass/SkarnGrasses.h"
 #include "support/GrassField.h"
 #include "support/Measure.h"
 #include "support/TechniqueTest.h"
+#include "support/figures/TechniqueFigures.h"
 
 namespace vantor {
 
@@ -37,25 +34,9 @@ VANTOR_BENCHMARK(GrassQuery) {
 }
 
 VANTOR_BENCHMARK(GrassDrawPath) {
-    using namespace engine;
-    test::TestEngine game(DisplayMode::Offscreen, 64, 36);
-    Transform& eye = test::TechniqueTest::AddCamera(kUp * 8.0f).GetTransform();
-    auto& field = SceneObject::Create("field").AddComponent<skarn_grass::SkarnGrasses>();
-    field.GrassTemplate = test::TechniqueTest::AddShaded(Primitive::Quad, "grass", kWhite).GetComponent<MeshRenderer>();
-    field.Data = Create<skarn_grass::SkarnGrassesData>();
-    test::SowGrass(field.Data->Tree, 200'000, 256);
-    for (int i = 0; i < 20; ++i)
-        SceneObject::Create("role").AddComponent<skarn_grass::SkarnGrassCollider>();
-
-    const auto turnRound = [&] {
-        for (float yaw = 0; yaw < 360; yaw += 45) {
-            eye.SetEulerAngles({20, yaw, 0});
-            game.Step();
-        }
-    };
-    turnRound();
-    bench::ReportAtLeast("grass, blades drawn in a frame", RenderStats::Get().instances / 8.0, 5000);
-    bench::ReportAtMost("grass, allocations in 8 whole frames", bench::AllocationsOf(turnRound), 0);
+    const test::GrassFigures figures = test::MeasureGrassDrawPath();
+    bench::ReportAtLeast("grass, blades drawn in a frame", figures.bladesDrawn / 8.0, 5000);
+    bench::ReportAtMost("grass, allocations in 8 whole frames", figures.allocations, 0);
 }
 
 } // namespace vantor

@@ -4,28 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cstdlib>
 #include <limits>
-#include <new>
-
-namespace {
-thread_local std::size_t tAllocations = 0;
-}
-
-[[gnu::noinline]] void* operator new(std::size_t size) {
-    ++tAllocations;
-    if (void* memory = std::malloc(std::max<std::size_t>(size, 1)))
-        return memory;
-    throw std::bad_alloc();
-}
-
-[[gnu::noinline]] void operator delete(void* memory) noexcept {
-    std::free(memory);
-}
-
-[[gnu::noinline]] void operator delete(void* memory, std::size_t) noexcept {
-    std::free(memory);
-}
 
 namespace vantor::bench {
 namespace {
@@ -50,12 +29,6 @@ double TimeRatio(const std::function<void()>& subject, const std::function<void(
         bestReference = std::min(bestReference, SecondsOf(reference));
     }
     return bestSubject / bestReference;
-}
-
-std::size_t AllocationsOf(const std::function<void()>& work) {
-    const std::size_t before = tAllocations;
-    work();
-    return tAllocations - before;
 }
 
 void ReportAtMost(std::string_view what, double figure, double target) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "support/figures/Allocations.h"
+
 #include <benchmark/benchmark.h>
 
 #include <cstddef>
@@ -18,15 +20,15 @@
 
 namespace vantor::bench {
 
+/// The counting that the tests share.
+using test::AllocationsOf;
+
 /// Wall-clock seconds of one run of `work`.
 double SecondsOf(const std::function<void()>& work);
 
 /// Time of `subject` over time of `reference`. They run in turns and the best round of each counts, so that a
 /// busy machine disturbs both alike.
 double TimeRatio(const std::function<void()>& subject, const std::function<void()>& reference, int rounds = 15);
-
-/// How many times `work` calls operator new on this thread.
-std::size_t AllocationsOf(const std::function<void()>& work);
 
 /// Print a figure beside its target.
 void ReportAtMost(std::string_view what, double figure, double target);

@@ -2,16 +2,13 @@
 
 #include "support/Measure.h"
 #include "support/TestClient.h"
-
-#include <string>
+#include "support/figures/ScriptLoop.h"
 
 namespace vantor::bench {
 
-/// Compiles a Lua loop in the running client and returns what runs it: `setUp` once, `body` `count` times.
-std::function<void()> MakeScriptLoop(std::string_view setUp, std::string_view body, int count);
-
-/// By how many bytes `work` grows the Lua heap. The client must be playing: its collector is stopped then, so that
-/// nothing is taken back while `work` runs.
-double LuaHeapGrowthOf(const std::function<void()>& work);
+/// The script loops and heap counting that the tests share.
+using test::LuaHeapGrowthOf;
+using test::MakeClosureLoop;
+using test::MakeScriptLoop;
 
 } // namespace vantor::bench

@@ -1,9 +1,7 @@
-#include "engine/render/Camera.h"
-#include "engine/render/RenderStats.h"
 #include "support/Measure.h"
 #include "support/TextBuilder.h"
 #include "support/TextContent.h"
-#include "ui/combat/GpuFont2d.h"
+#include "support/figures/InterfaceFigures.h"
 #include "ui/text/EmojiText.h"
 #include "ui/text/LinkImageText.h"
 
@@ -24,32 +22,14 @@ void ReportGrowth(std::string_view what, Text& text, std::string_view piece) {
 }
 
 VANTOR_BENCHMARK(CombatNumbers) {
-    test::TestEngine engine;
-    SceneObject::Create("camera").AddComponent<Camera>().SetClearFlags(ClearFlags::SolidColor);
-    Camera::GetAll().front()->GetSceneObject().SetTag("MainCamera");
-    GpuFont2d& numbers = test::AddCombatNumbers(engine);
-    for (int i = 0; i < 200; ++i)
-        numbers.CreateFont(static_cast<float>(i), 0, 10, 0, -1, 1000 + i, 0, true);
-    engine.Step(3);
-
-    const RenderStats before = RenderStats::Get();
-    engine.Step();
-    ReportAtLeast("combat glyphs drawn", static_cast<double>(RenderStats::Get().instances - before.instances), 1000);
-    ReportAtMost("draws for 200 numbers", static_cast<double>(RenderStats::Get().draws - before.draws), 1);
-    ReportAtMost("allocations in 30 frames of them", static_cast<double>(AllocationsOf([&] { engine.Step(30); })), 0);
+    const test::CombatFigures figures = test::MeasureCombatNumbers();
+    ReportAtLeast("combat glyphs drawn", figures.glyphs, 1000);
+    ReportAtMost("draws for 200 numbers", figures.draws, 1);
+    ReportAtMost("allocations in 30 frames of them", figures.allocations, 0);
 }
 
 VANTOR_BENCHMARK(EmojiAnimation) {
-    test::TestEngine engine;
-    test::LoadEmojiBundles(engine);
-    RectTransform& root = test::AddOverlayCanvas();
-    for (int i = 0; i < 100; ++i)
-        test::AddEmojiText(root, {0, 0, 400, 30}, "你好[e1]世界[e1]");
-    engine.Step(3);
-
-    const std::size_t runs = TextLayout::GetRunCount();
-    engine.Step(100);
-    ReportAtMost("layout runs in two seconds of emoji", static_cast<double>(TextLayout::GetRunCount() - runs), 0);
+    ReportAtMost("layout runs in two seconds of emoji", test::MeasureEmojiAnimationLayoutRuns(), 0);
 }
 
 VANTOR_BENCHMARK(MarkupConversion) {

@@ -1,6 +1,7 @@
 // The files that have a decoder: pictures, meshes, sounds, fonts and shaders. Whatever one accepts is then put to use.
 
 #include "Driver.h"
+#include "engine/assets/Decoders.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/Mixer.h"
 #include "engine/audio/Sound.h"

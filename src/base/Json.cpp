@@ -80,8 +80,13 @@ Json Json::Parse(std::string_view text) {
 }
 
 void Json::ParseInto(std::string_view text, Json& result) {
+    // The parser takes a NUL byte for the end of its input, and would not see what follows. JSON has no place for
+    // one: not between tokens, and inside a string only escaped.
+    const std::size_t nul = text.find('\0');
     Builder builder(result);
-    nlohmann::json::sax_parse(text, &builder);
+    nlohmann::json::sax_parse(text.substr(0, nul), &builder);
+    if (nul != std::string_view::npos)
+        throw Error("malformed JSON at byte {}", nul + 1);
 }
 
 std::string Json::Quote(std::string_view text) {

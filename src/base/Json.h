@@ -22,7 +22,8 @@ public:
     Json() = default;
     explicit Json(Value value) : mValue(std::move(value)) {}
 
-    /// Throws Error if the text is malformed. Whole numbers beyond 64 signed bits are read as doubles.
+    /// Throws Error if the text is malformed, as is any that holds a NUL byte. Whole numbers beyond 64 signed bits are
+    /// read as doubles.
     static Json Parse(std::string_view text);
 
     /// The same, but on a failure `result` keeps what came before the fault.

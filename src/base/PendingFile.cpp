@@ -1,6 +1,7 @@
 #include "base/PendingFile.h"
 
 #include "base/Error.h"
+#include "base/FolderBelow.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -33,7 +34,9 @@ void SyncFolder(const std::filesystem::path& folder) {
 
 PendingFile::PendingFile(std::string temporaryPath) : mPath(std::move(temporaryPath)) {
     MakeFolderOf(mPath);
-    mFile = ::open(mPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    // What a killed process has left, or a link that someone has put there.
+    ::unlink(mPath.c_str());
+    mFile = ::open(mPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
     if (mFile < 0)
         ThrowWriteFailure(mPath);
 }
@@ -60,6 +63,18 @@ void PendingFile::Commit(const std::string& path) {
         ThrowWriteFailure(path);
     mCommitted = true;
     SyncFolder(folder);
+}
+
+void PendingFile::CommitBelow(const std::string& root, std::string_view relativePath) {
+    const auto [folderPath, name] = FolderBelow::Split(relativePath);
+    const std::string target = name.empty() || name == "." || name == ".." ? std::string() : std::string(name);
+    const FolderBelow folder(root, folderPath, FolderBelow::Missing::Make);
+    if (target.empty())
+        throw Error("cannot write {}{}: it names no file", root, relativePath);
+    if (::fsync(mFile) != 0 || ::renameat(AT_FDCWD, mPath.c_str(), folder.GetHandle(), target.c_str()) != 0)
+        ThrowWriteFailure(root + std::string(relativePath));
+    mCommitted = true;
+    folder.Sync();
 }
 
 } // namespace vantor

@@ -7,7 +7,8 @@
 namespace vantor {
 
 /// A file that is written under a temporary name and gets its real one only when it is whole and on the disk. Unless
-/// it has been committed, it is removed with this object. All operations throw Error.
+/// it has been committed, it is removed with this object. Both names are its own: whatever is found at either, a link
+/// included, is replaced and never written through. All operations throw Error.
 class PendingFile {
 public:
     /// Makes its folders. The name must be on the same file system as the final one.
@@ -21,6 +22,8 @@ public:
 
     /// Replaces the file at `path` in one step, making its folders first.
     void Commit(const std::string& path);
+    /// The same for a path from outside, which must stay below `root` whatever links are there (see FolderBelow).
+    void CommitBelow(const std::string& root, std::string_view relativePath);
 
 private:
     std::string mPath;

@@ -6,6 +6,10 @@
 #include <png.h>
 #include <turbojpeg.h>
 
+#include <algorithm>
+#include <csetjmp>
+#include <cstdio>
+
 namespace vantor {
 namespace {
 
@@ -21,18 +25,73 @@ void CheckFilled(const Picture& picture) {
         throw Error("the picture is empty or its pixels do not match its size");
 }
 
+/// The file being read, and the message of the failure that stopped libpng.
+struct PngSource {
+    ByteView rest;
+    char message[128] = "";
+};
+
+void ReadPng(png_structp png, png_bytep data, std::size_t size) {
+    auto& source = *static_cast<PngSource*>(png_get_io_ptr(png));
+    if (size > source.rest.size())
+        png_error(png, "the file ends early");
+    std::copy_n(source.rest.begin(), size, data);
+    source.rest = source.rest.subspan(size);
+}
+
+[[noreturn]] void FailPng(png_structp png, png_const_charp message) {
+    auto& source = *static_cast<PngSource*>(png_get_error_ptr(png));
+    std::snprintf(source.message, sizeof source.message, "%s", message);
+    png_longjmp(png, 1);
+}
+
+/// Runs calls into libpng, which reports a failure by jumping back here over the frames in between: so `calls` and
+/// what it calls keep nothing that would need its destructor run. False if libpng failed.
+template <class Calls>
+bool TryPng(png_structp png, const Calls& calls) {
+    if (setjmp(png_jmpbuf(png)))
+        return false;
+    calls();
+    return true;
+}
+
+/// Has libpng deliver every kind of file as 8-bit RGBA, in sRGB, and each row whole, whether or not it is
+/// interlaced. The simplified reader would do the same but scales 16-bit interlaced samples wrongly.
+void AskForRgba(png_structp png, png_infop info) {
+    png_set_expand(png);
+    png_set_scale_16(png);
+    png_set_gray_to_rgb(png);
+    if (!(png_get_color_type(png, info) & PNG_COLOR_MASK_ALPHA) && !png_get_valid(png, info, PNG_INFO_tRNS))
+        png_set_add_alpha(png, 0xFF, PNG_FILLER_AFTER);
+    png_set_alpha_mode(png, PNG_ALPHA_PNG, PNG_DEFAULT_sRGB);
+    png_set_interlace_handling(png);
+    png_read_update_info(png, info);
+}
+
 Picture DecodePng(ByteView file) {
-    png_image image{};
-    image.version = PNG_IMAGE_VERSION;
-    const ScopeExit release([&] { png_image_free(&image); });
-    if (!png_image_begin_read_from_memory(&image, file.data(), file.size()))
-        throw Error("bad PNG: {}", image.message);
-    Picture picture = MakePicture(image.width, image.height);
-    image.format = PNG_FORMAT_RGBA;
-    image.flags |= PNG_IMAGE_FLAG_16BIT_sRGB;
-    // A negative stride puts the bottom row first.
-    if (!png_image_finish_read(&image, nullptr, picture.pixels.data(), -4 * picture.width, nullptr))
-        throw Error("bad PNG: {}", image.message);
+    PngSource source{file};
+    png_structp png =
+        png_create_read_struct(PNG_LIBPNG_VER_STRING, &source, FailPng, [](png_structp, png_const_charp) {});
+    png_infop info = png ? png_create_info_struct(png) : nullptr;
+    const ScopeExit release([&] { png_destroy_read_struct(&png, &info, nullptr); });
+    if (!info)
+        throw Error("cannot read a PNG: out of memory");
+    png_set_read_fn(png, &source, ReadPng);
+
+    if (!TryPng(png, [&] { png_read_info(png, info); }))
+        throw Error("bad PNG: {}", source.message);
+    Picture picture = MakePicture(png_get_image_width(png, info), png_get_image_height(png, info));
+    if (!TryPng(png, [&] { AskForRgba(png, info); }))
+        throw Error("bad PNG: {}", source.message);
+    if (png_get_rowbytes(png, info) != sizeof(Color32) * picture.width)
+        throw Error("bad PNG: its pixels cannot be made RGBA");
+    // The file's first row is the top one.
+    std::vector<png_bytep> rows(picture.height);
+    for (int y = 0; y < picture.height; ++y)
+        rows[y] = &picture.pixels[static_cast<std::size_t>(picture.height - 1 - y) * picture.width].r;
+    // What follows the pixels is left unread, a damaged or missing end marker included, as other readers do.
+    if (!TryPng(png, [&] { png_read_image(png, rows.data()); }))
+        throw Error("bad PNG: {}", source.message);
     return picture;
 }
 
@@ -42,6 +101,9 @@ Picture DecodeJpeg(ByteView file) {
     int width = 0, height = 0, sampling = 0, colorSpace = 0;
     if (tjDecompressHeader3(codec, file.data(), file.size(), &width, &height, &sampling, &colorSpace) != 0)
         throw Error("bad JPEG: {}", tjGetErrorStr2(codec));
+    // The header reader succeeds, with no size, on a file that ends before the frame header.
+    if (width == 0 && height == 0)
+        throw Error("bad JPEG: the file ends before the size of its picture");
     Picture picture = MakePicture(width, height);
     if (tjDecompress2(codec, file.data(), file.size(), &picture.pixels[0].r, width, 0, height, TJPF_RGBA,
                       TJFLAG_BOTTOMUP | TJFLAG_LIMITSCANS) != 0)

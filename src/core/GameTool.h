@@ -129,7 +129,8 @@ public:
     /// The offset, turned so that its z axis lies along the direction.
     static void GetPositionBy(float dirX, float dirY, float dirZ, float ox, float oy, float oz, float& x, float& y,
                               float& z);
-    /// The strings, numbers and booleans at the top of a JSON object, as text. Throws Error for anything but an object.
+    /// The strings, numbers and booleans at the top of a JSON object, as text; a repeated name counts with its last
+    /// value only. Throws Error for anything but an object.
     static StringMap ParseJsonToDic(std::string_view json);
     /// Enters Loading, whatever the state, and so loads the scripts again.
     static void ChangeGameState(int state);

@@ -1,19 +1,13 @@
 #pragma once
 
+#include "engine/render/DisplayMode.h"
+
 #include <optional>
 #include <string>
 
 namespace vantor::engine {
 
 class StoredTypes;
-
-enum class DisplayMode {
-    Window,
-    /// Real drawing into memory, for machines without a display.
-    Offscreen,
-    /// Everything but the draws.
-    None,
-};
 
 /// How the engine starts: its folders, its display, and the screen's size in pixels.
 struct EngineOptions {

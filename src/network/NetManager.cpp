@@ -19,7 +19,7 @@ void NetManager::Start() {
 void NetManager::Stop() {
     if (!mNetSocket)
         return;
-    mNetSocket->Clear(); // First, since only closing frees a heartbeat that is stuck on a peer which does not read.
+    mNetSocket->Clear();
     mHeartbeat.Stop();
     mNetSocket = nullptr;
 }

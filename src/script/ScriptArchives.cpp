@@ -15,6 +15,9 @@
 namespace vantor {
 namespace {
 
+/// How long a bundle that cannot be opened may take to be unloaded before its earlier copy is loaded in its place.
+constexpr int kUnloadFrames = 300;
+
 std::vector<std::string> ReadScriptList() {
     Bytes list = FileUtils::GetFileData(ScriptList::GetSavePath());
     if (list.empty())
@@ -25,13 +28,42 @@ std::vector<std::string> ReadScriptList() {
 } // namespace
 
 engine::Routine ScriptArchives::OpenListedBundles(bool& opened) {
-    AssetManager& assets = AssetManager::Instance();
     const std::vector<std::string> bundleNames = ReadScriptList();
+    std::vector<std::string> broken;
+    engine::Routine first = Open(bundleNames, broken);
+    co_yield std::move(first);
+    if (broken.empty()) {
+        opened = !bundleNames.empty();
+        co_return;
+    }
+
+    // A download that has passed its checksum may still not open, if the release itself is wrong. It counts as a
+    // failed download, and the copy from before it serves.
+    const auto isForgotten = [](const std::string& name) { return AssetPathCache::Instance().ForgetDownload(name); };
+    if (std::count_if(broken.begin(), broken.end(), isForgotten) == 0)
+        co_return;
+    AssetManager& assets = AssetManager::Instance();
+    for (int frame = 0; frame < kUnloadFrames; ++frame) {
+        const auto isLoaded = [&](const std::string& name) { return assets.GetBundleInfo(name)->IsLoaded(); };
+        if (std::none_of(broken.begin(), broken.end(), isLoaded))
+            break;
+        co_yield engine::NextFrame;
+    }
+    mModules.clear();
+    broken.clear();
+    engine::Routine again = Open(bundleNames, broken);
+    co_yield std::move(again);
+    opened = broken.empty() && !bundleNames.empty();
+}
+
+engine::Routine ScriptArchives::Open(const std::vector<std::string>& bundleNames, std::vector<std::string>& broken) {
+    AssetManager& assets = AssetManager::Instance();
     std::vector<int> requests;
-    const ScopeExit release([&] {
-        for (const int id : requests)
+    const auto releaseAll = [&] {
+        for (const int id : std::exchange(requests, {}))
             assets.UnLoad(id);
-    });
+    };
+    const ScopeExit release(releaseAll);
     for (const std::string& name : bundleNames)
         requests.push_back(assets.LoadAssetAsync(name, ScriptList::kAssetName, false));
 
@@ -51,10 +83,10 @@ engine::Routine ScriptArchives::OpenListedBundles(bool& opened) {
             Add(name);
         } catch (const Error& failure) {
             Log::Error("The script bundle {}: {}", name, failure.what());
-            co_return;
+            broken.push_back(name);
         }
     }
-    opened = !bundleNames.empty();
+    releaseAll(); // Now, so that a bundle that failed can be unloaded while this routine's caller goes on.
 }
 
 void ScriptArchives::Add(const std::string& bundleName) {

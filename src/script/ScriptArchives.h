@@ -10,8 +10,9 @@ namespace vantor {
 class ScriptArchives {
 public:
     /// Loads the bundles of the current script list and opens their archives; of two with the same module, the one
-    /// listed first provides it. Tells whether the list was not empty and all went well. While it waits, it empties
-    /// the asset manager's queue of finished requests.
+    /// listed first provides it. A downloaded bundle that cannot be opened is forgotten, and the copy from before it
+    /// is opened in its place. Tells whether the list was not empty and all went well. While it waits, it empties the
+    /// asset manager's queue of finished requests.
     engine::Routine OpenListedBundles(bool& opened);
 
     bool Has(std::string_view entryName) const { return mModules.contains(entryName); }
@@ -24,6 +25,8 @@ private:
         std::size_t index;
     };
 
+    /// Names the bundles that could not be opened.
+    engine::Routine Open(const std::vector<std::string>& bundleNames, std::vector<std::string>& broken);
     void Add(const std::string& bundleName);
 
     NameMap<Entry> mModules;

@@ -3,6 +3,7 @@
 #include "base/Error.h"
 
 #include <gtest/gtest.h>
+#include <png.h>
 
 namespace vantor {
 namespace {
@@ -12,6 +13,139 @@ Picture MakeStripes() {
     Picture picture{16, 32, std::vector<Color32>(16 * 32, {255, 0, 0, 255})};
     std::fill(picture.pixels.begin() + 16 * 16, picture.pixels.end(), Color32{0, 0, 255, 100});
     return picture;
+}
+
+/// How a PNG file stores its pixels. A keyed file has a tRNS chunk: alpha for each palette entry, or else one
+/// colour that is transparent.
+struct PngKind {
+    const char* name;
+    int colorType;
+    int depth;
+    bool interlaced = false;
+    bool keyed = false;
+
+    int GetMax() const { return (1 << depth) - 1; }
+    int GetChannels() const {
+        switch (colorType) {
+        case PNG_COLOR_TYPE_GRAY_ALPHA: return 2;
+        case PNG_COLOR_TYPE_RGB: return 3;
+        case PNG_COLOR_TYPE_RGBA: return 4;
+        default: return 1;
+        }
+    }
+    /// A sample of the file's row y, varied in every bit, the low byte of 16-bit samples too.
+    int GetSample(int x, int y, int channel) const {
+        if (colorType == PNG_COLOR_TYPE_PALETTE)
+            return (x + 3 * y) % (1 << depth);
+        return (x * 2311 + y * 733 + channel * 4099 + x * y * 17) & GetMax();
+    }
+    static Color32 GetPaletteEntry(int index) {
+        return {static_cast<std::uint8_t>(index * 37), static_cast<std::uint8_t>(index * 91 + 5),
+                static_cast<std::uint8_t>(index * 53 + 9), static_cast<std::uint8_t>(index * 29 + 3)};
+    }
+
+    /// What the pixel should decode to, the key being the colour of pixel (1, 0).
+    Color32 GetExpected(int x, int y) const {
+        if (colorType == PNG_COLOR_TYPE_PALETTE) {
+            Color32 entry = GetPaletteEntry(GetSample(x, y, 0));
+            entry.a = keyed ? entry.a : 255;
+            return entry;
+        }
+        const auto scale = [&](int channel) {
+            return static_cast<std::uint8_t>((GetSample(x, y, channel) * 255 + GetMax() / 2) / GetMax());
+        };
+        const bool isGrey = colorType == PNG_COLOR_TYPE_GRAY || colorType == PNG_COLOR_TYPE_GRAY_ALPHA;
+        Color32 color = isGrey ? Color32{scale(0), scale(0), scale(0)} : Color32{scale(0), scale(1), scale(2)};
+        if (colorType == PNG_COLOR_TYPE_GRAY_ALPHA || colorType == PNG_COLOR_TYPE_RGBA)
+            color.a = scale(GetChannels() - 1);
+        bool isKey = keyed;
+        for (int channel = 0; channel < GetChannels(); ++channel)
+            isKey = isKey && GetSample(x, y, channel) == GetSample(1, 0, channel);
+        color.a = isKey ? 0 : color.a;
+        return color;
+    }
+
+    Bytes Write(int width, int height) const {
+        Bytes file;
+        png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+        png_infop info = png_create_info_struct(png);
+        png_set_write_fn(
+            png, &file,
+            [](png_structp png, png_bytep data, std::size_t size) {
+                auto& out = *static_cast<Bytes*>(png_get_io_ptr(png));
+                out.insert(out.end(), data, data + size);
+            },
+            nullptr);
+        png_set_IHDR(png, info, width, height, depth, colorType, interlaced ? PNG_INTERLACE_ADAM7 : PNG_INTERLACE_NONE,
+                     PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+        std::vector<png_color> palette;
+        Bytes alphas;
+        for (int index = 0; colorType == PNG_COLOR_TYPE_PALETTE && index < 1 << depth; ++index) {
+            const Color32 entry = GetPaletteEntry(index);
+            palette.push_back({entry.r, entry.g, entry.b});
+            alphas.push_back(entry.a);
+        }
+        if (!palette.empty())
+            png_set_PLTE(png, info, palette.data(), static_cast<int>(palette.size()));
+        const auto key = [&](int channel) { return static_cast<png_uint_16>(GetSample(1, 0, channel)); };
+        png_color_16 keyColor{0, key(0), key(1), key(2), key(0)};
+        if (keyed)
+            png_set_tRNS(png, info, alphas.data(), static_cast<int>(alphas.size()), &keyColor);
+
+        // Samples are packed from the high bit, and 16-bit ones are big-endian.
+        std::vector<Bytes> rows(height, Bytes((width * GetChannels() * depth + 7) / 8));
+        for (int y = 0; y < height; ++y)
+            for (int x = 0, bit = 0; x < width; ++x)
+                for (int channel = 0; channel < GetChannels(); ++channel, bit += depth) {
+                    const int sample = GetSample(x, y, channel);
+                    if (depth == 16) {
+                        rows[y][bit / 8] = static_cast<std::uint8_t>(sample >> 8);
+                        rows[y][bit / 8 + 1] = static_cast<std::uint8_t>(sample);
+                    } else {
+                        rows[y][bit / 8] |= static_cast<std::uint8_t>(sample << (8 - depth - bit % 8));
+                    }
+                }
+        std::vector<png_bytep> rowPointers;
+        for (Bytes& row : rows)
+            rowPointers.push_back(row.data());
+        png_write_info(png, info);
+        png_write_image(png, rowPointers.data());
+        png_write_end(png, nullptr);
+        png_destroy_write_struct(&png, &info);
+        return file;
+    }
+};
+
+TEST(Picture, EveryKindOfPngDecodesToItsOwnPixels) {
+    const PngKind kinds[] = {
+        {"RGBA 16 interlaced", PNG_COLOR_TYPE_RGBA, 16, true},
+        {"RGBA 16", PNG_COLOR_TYPE_RGBA, 16},
+        {"RGB 16 interlaced keyed", PNG_COLOR_TYPE_RGB, 16, true, true},
+        {"grey 16 interlaced", PNG_COLOR_TYPE_GRAY, 16, true},
+        {"grey and alpha 16 interlaced", PNG_COLOR_TYPE_GRAY_ALPHA, 16, true},
+        {"grey and alpha 8", PNG_COLOR_TYPE_GRAY_ALPHA, 8},
+        {"grey 8 keyed", PNG_COLOR_TYPE_GRAY, 8, false, true},
+        {"grey 4 interlaced keyed", PNG_COLOR_TYPE_GRAY, 4, true, true},
+        {"grey 2", PNG_COLOR_TYPE_GRAY, 2},
+        {"grey 1 interlaced", PNG_COLOR_TYPE_GRAY, 1, true},
+        {"palette 8 keyed", PNG_COLOR_TYPE_PALETTE, 8, false, true},
+        {"palette 4 interlaced keyed", PNG_COLOR_TYPE_PALETTE, 4, true, true},
+        {"palette 2", PNG_COLOR_TYPE_PALETTE, 2},
+        {"RGB 8 interlaced keyed", PNG_COLOR_TYPE_RGB, 8, true, true},
+        {"RGBA 8 interlaced", PNG_COLOR_TYPE_RGBA, 8, true},
+    };
+    // Odd sides leave the interlacing passes partly filled.
+    constexpr int kWidth = 19, kHeight = 13;
+    for (const PngKind& kind : kinds) {
+        const Picture picture = DecodePicture(kind.Write(kWidth, kHeight));
+        ASSERT_EQ(picture.width, kWidth) << kind.name;
+        ASSERT_EQ(picture.height, kHeight) << kind.name;
+        int wrong = 0;
+        for (int y = 0; y < kHeight; ++y)
+            for (int x = 0; x < kWidth; ++x)
+                wrong += picture.At(x, kHeight - 1 - y) != kind.GetExpected(x, y);
+        EXPECT_EQ(wrong, 0) << kind.name;
+    }
 }
 
 TEST(Picture, ComesBackFromBothFormatsTheRightWayUp) {
@@ -34,6 +168,21 @@ TEST(Picture, TheFirstRowOfAFileIsTheTopOne) {
                         0xEF, 0x00, 0x00, 0x00, 0x00, 0x49, 0x45, 0x4E, 0x44, 0xAE, 0x42, 0x60, 0x82};
     const Picture picture = DecodePicture(file);
     EXPECT_EQ(picture.pixels, (std::vector<Color32>{{0, 0, 0, 255}, {255, 255, 255, 255}}));
+}
+
+TEST(Picture, AFileCutAnywhereIsRefusedForWhatIsWrongWithIt) {
+    // A PNG needs no end marker once its pixels are whole.
+    constexpr std::size_t kPngEnd = 12;
+    const std::tuple<Bytes, std::size_t, std::string_view> files[] = {{EncodePng(MakeStripes()), kPngEnd, "bad PNG: "},
+                                                                      {EncodeJpeg(MakeStripes(), 90), 0, "bad JPEG: "}};
+    for (const auto& [file, unneeded, complaint] : files)
+        for (std::size_t length = 4; length < file.size() - unneeded; ++length)
+            try {
+                DecodePicture(ByteView(file).first(length));
+                ADD_FAILURE() << complaint << length;
+            } catch (const Error& error) {
+                EXPECT_TRUE(std::string_view(error.what()).starts_with(complaint)) << length << ": " << error.what();
+            }
 }
 
 TEST(Picture, RefusesWhatIsDamagedOrTooLarge) {

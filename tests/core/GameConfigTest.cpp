@@ -60,8 +60,12 @@ TEST_F(GameConfigTest, TypedGettersFallBack) {
         EXPECT_EQ(GameConfig::GetClientConfigInt("value", 30), number) << text;
         EXPECT_EQ(GameConfig::GetClientConfigBool("value", false), flag) << text;
     }
-    GameConfig::SetServerConfig("res_url", "released");
-    EXPECT_EQ(GameConfig::GetResUrl(), "released");
+    GameConfig::SetServerConfig("res_url", "HTTPS://cdn/released/");
+    EXPECT_EQ(GameConfig::GetResUrl(), "HTTPS://cdn/released/");
+    for (const char* local : {"released", "file:///released/", "http:/released", ""}) {
+        GameConfig::SetServerConfig("res_url", local);
+        EXPECT_FALSE(GameConfig::GetResUrl()) << local;
+    }
     GameConfig::SetClientConfig("GameMode", "dev");
     EXPECT_EQ(GameConfig::GetResUrl(), "");
 }

@@ -31,8 +31,10 @@ TEST(JsonConverter, MalformedTextKeepsWhatCameBefore) {
     StringMap map;
     EXPECT_THROW(JsonConverter::ParseJson(R"({"a":"say \"hi\"","b":)", map), Error);
     EXPECT_THROW(JsonConverter::ParseJson(std::string(1'000'000, '['), map), Error);
+    using namespace std::literals;
+    EXPECT_THROW(JsonConverter::ParseJson("{\"d\":1}\0{\"e\":2}"sv, map), Error);
     map["c"] = "";
-    EXPECT_EQ(JsonConverter::ToJsonString(map), R"({"a":"say \"hi\"","c":""})");
+    EXPECT_EQ(JsonConverter::ToJsonString(map), R"({"a":"say \"hi\"","c":"","d":"1"})");
 }
 
 } // namespace

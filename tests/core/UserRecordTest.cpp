@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <filesystem>
 
 namespace vantor {
 namespace {
@@ -81,6 +82,23 @@ TEST_F(UserRecordTest, ADamagedFileIsReportedAndLeftAsItIs) {
     EXPECT_TRUE(Logged.Has("cannot save 'gold'"));
     EXPECT_EQ(record.GetInt("gold"), 4);
     EXPECT_EQ(Save.Read("user2.qdb"), damaged);
+}
+
+TEST_F(UserRecordTest, ALinkAtTheRecordOrItsJournalTakesNoWriteOutside) {
+    const test::TempFolder outside;
+    const std::string journal = outside.Write("journal", "not a journal");
+    std::filesystem::create_symlink(outside / "record", Save / "user2.qdb");
+    std::filesystem::create_symlink(journal, Save / "user2.qdb-journal");
+
+    UserRecord& record = Reopen();
+    record.SetInt("gold", 4);
+    EXPECT_EQ(record.GetInt("gold"), 4);
+    EXPECT_TRUE(Logged.Has("is a link"));
+    EXPECT_FALSE(std::filesystem::exists(outside / "record"));
+    EXPECT_EQ(outside.Read("journal"), "not a journal");
+    // The record's own link stays for whoever made it; a journal is ours alone, so a link there goes.
+    EXPECT_TRUE(std::filesystem::is_symlink(Save / "user2.qdb"));
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(Save / "user2.qdb-journal")));
 }
 
 } // namespace

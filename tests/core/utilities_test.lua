@@ -14,6 +14,22 @@ test("JSON becomes tables, with holes for nulls and the kinds of numbers kept", 
     expect_error("string expected", parse, {})
 end)
 
+test("both JSON readers take the later of a repeated name, and no text with a NUL byte", function()
+    local to_table, to_map = V.JsonConverter.ParseJsonToLua, V.GameTool.ParseJsonToDic
+    for _, case in ipairs({ -- text, then what each reader gives under "a"
+        {'{"a":1,"a":2}', 2, "2"},
+        {'{"a":"x","a":false}', false, "False"},
+        {'{"a":1,"a":[]}', {}, nil},
+        {'{"a":1,"a":null}', nil, nil},
+    }) do
+        expect_eq({to_table(case[1]).a, to_map(case[1]).a}, {case[2], case[3]}, case[1])
+    end
+    for _, text in ipairs({'{"a":1}\0{"b":2}', '{"a":1}\0', '{"a":"\0"}'}) do
+        expect_eq(to_table(text), nil, text)
+        expect_error("malformed JSON", to_map, text)
+    end
+end)
+
 test("configuration and records give nil where there is nothing", function()
     expect_eq(V.GameConfig.GetClientConfig("absent"), nil)
     expect_eq(V.GameConfig.GetClientConfig("absent", "fallback"), "fallback")

@@ -188,7 +188,7 @@ TEST_F(NetManagerTest, HeartbeatsGoOutWholeAmongScriptSends) {
     Run("net:Stop(); net:SetBackGroundHeartBeatInfo(1, 1); net:SetBackGroundHeartBeatEnable(true, 0, 3600); start()");
     Connect();
     const auto began = std::chrono::steady_clock::now();
-    std::atomic<int> beats = 0;
+    std::atomic<int> beats = 0, taken = 0;
     std::jthread server([&] {
         while (const std::optional<Message> message = peer.Read()) {
             if (message->msgNo == 257) {
@@ -200,11 +200,17 @@ TEST_F(NetManagerTest, HeartbeatsGoOutWholeAmongScriptSends) {
                 ++beats;
             } else {
                 EXPECT_TRUE(message == (Message{5, std::string(4092, 's')}));
+                ++taken;
             }
         }
     });
+    // Far enough ahead of the server to fill the socket, and not so far as to exceed what the client lets wait.
+    int sent = 0;
     EXPECT_TRUE(StepUntil([&] {
-        Run("local body = ('s'):rep(4092) for i = 1, 100 do net:SendLuaProtobuf(id, 5, body) end");
+        if (sent - taken < 500) {
+            Run("local body = ('s'):rep(4092) for i = 1, 100 do net:SendLuaProtobuf(id, 5, body) end");
+            sent += 100;
+        }
         return beats >= 2;
     }));
     Run("net:Stop()");

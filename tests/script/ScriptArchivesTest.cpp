@@ -1,7 +1,10 @@
 #include "base/BZip2.h"
+#include "base/Files.h"
 #include "core/GameStateMachine.h"
 #include "core/GameTool.h"
 #include "resources/assets/AssetManager.h"
+#include "resources/assets/AssetPathCache.h"
+#include "resources/update/UpdateNote.h"
 #include "script/ScriptManager.h"
 #include "support/TestBundles.h"
 #include "support/TestClient.h"
@@ -65,6 +68,31 @@ TEST_F(ScriptArchivesTest, ADamagedListBundleOrArchiveLeavesTheScriptsUnloaded) 
         GameStateMachine::Instance().ChangeState(GameStateID::Loading);
         ASSERT_TRUE(StepUntil(hasFailed));
         EXPECT_FALSE(ScriptManager::Instance().IsLoadFinish());
+    }
+}
+
+// Each release of first.ab passed its checksum, but cannot be opened; the packaged copy from before it then serves, and
+// the download is gone, so that the next update fetches it again.
+TEST_F(ScriptArchivesTest, ADownloadedBundleThatCannotBeOpenedGivesWayToTheCopyBeforeIt) {
+    App.Write("packaged/android/script_list.cfg", Compress("first.ab\n"));
+    const std::string releases[] = {test::MakeBundle({{"data.bytes", "not enciphered"}}),
+                                    test::MakeBundle({{"data.bytes", Encipher(Encipher("no archive"))}}),
+                                    test::MakeBundle({{"data.bytes", "x"}}).substr(0, 40)};
+    AssetPathCache& copies = AssetPathCache::Instance();
+    copies.InitDB();
+    Boot();
+    for (const std::string& release : releases) {
+        Save.Write("first.ab", release);
+        copies.UpdateDBCache("first.ab", "first.ab", "1", AssetPathCache::kDownloaded);
+        kBetweenVersions.Clear();
+        GameStateMachine::Instance().ChangeState(GameStateID::Loading);
+        ASSERT_TRUE(StepUntil([] { return GameStateMachine::Instance().IsIn(GameStateID::Playing); }));
+        EXPECT_EQ(Eval("require('ui.panel')"), "first");
+        EXPECT_FALSE(FileExists(Save / "first.ab"));
+        copies.ClearCrcDic();
+        EXPECT_FALSE(copies.GetFileCrc("first.ab"));
+        EXPECT_TRUE(kBetweenVersions.IsSet());
+        FinishAssetTasks(*this);
     }
 }
 

@@ -132,7 +132,14 @@ int GameConfig::GetVersion() {
 }
 
 std::optional<std::string> GameConfig::GetResUrl() {
-    return IsDevMode() ? GetClientConfig("ResUrl") : GetServerConfig("res_url");
+    if (IsDevMode())
+        return GetClientConfig("ResUrl");
+    std::optional<std::string> url = GetServerConfig("res_url");
+    const auto isWebAddress = [](std::string_view address) {
+        const std::string scheme = ToLower(address.substr(0, address.find("://") + 3));
+        return scheme == "http://" || scheme == "https://";
+    };
+    return url && isWebAddress(*url) ? url : std::nullopt;
 }
 
 std::optional<std::string> GameConfig::GetServerUrl() {

@@ -37,6 +37,9 @@ public:
 
     /// The resource version that the server named; 0 unless it is a whole number.
     static int GetVersion();
+    /// The resource server: in development the "ResUrl" of the game's own configuration, as it is; otherwise the one
+    /// that the update service named, but only an http or https address, so that no reply can have the client read
+    /// a release from its own files.
     static std::optional<std::string> GetResUrl();
     static std::optional<std::string> GetServerUrl();
     static bool IsDevMode();

@@ -5,12 +5,27 @@
 #include "base/Text.h"
 #include "engine/world/Application.h"
 
+#include <filesystem>
+
 namespace vantor {
 
 void UserRecord::InitDB() {
     if (mSqlTool)
         return;
-    mSqlTool.emplace().OpenDB(fmt::format("URI=file:{}/{}", engine::Application::GetSavePath(), mDbName));
+    // A link at the record's name would have the player's values written wherever it leads. Whoever made it may
+    // want it, so it stays and the record is refused: the values then live until the process ends. A journal is the
+    // record's own scratch file, so a link in its place goes.
+    const std::string path = fmt::format("{}/{}", engine::Application::GetSavePath(), mDbName);
+    std::error_code ignored;
+    for (const char* ending : {"-journal", "-wal", "-shm"})
+        if (std::filesystem::is_symlink(std::filesystem::symlink_status(path + ending, ignored)))
+            std::filesystem::remove(path + ending, ignored);
+    mSqlTool.emplace();
+    if (std::filesystem::is_symlink(std::filesystem::symlink_status(path, ignored))) {
+        Log::Error("UserRecord: {} is a link, and is not opened", path);
+        return;
+    }
+    mSqlTool->OpenDB("URI=file:" + path);
     try {
         mSqlTool->ExecuteCmd(
             "CREATE TABLE IF NOT EXISTS ClientInfo(ClientKey char(512),ClientValue char(512),PRIMARY KEY (ClientKey))");

@@ -31,9 +31,12 @@ void GameTool::GetPositionBy(float dirX, float dirY, float dirZ, float ox, float
 StringMap GameTool::ParseJsonToDic(std::string_view json) {
     const Json document = Json::Parse(json);
     StringMap map;
+    // A repeated name takes its later value, as in every common reader, and as ParseJsonToLua does.
     for (const auto& [name, value] : document.AsMembers())
         if (std::optional<std::string> text = JsonConverter::ScalarToText(value))
-            map.emplace(name, std::move(*text));
+            map.insert_or_assign(name, std::move(*text));
+        else
+            map.erase(name);
     return map;
 }
 

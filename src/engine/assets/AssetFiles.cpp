@@ -5,7 +5,7 @@
 #include "base/StringMap.h"
 #include "base/Text.h"
 #include "base/ZipReader.h"
-#include "engine/assets/AssetDecoder.h"
+#include "engine/assets/Decoders.h"
 
 #include <mutex>
 

@@ -4,6 +4,7 @@
 #include "engine/assets/AssetFiles.h"
 #include "engine/assets/AssetLoader.h"
 #include "engine/assets/BuiltInAssets.h"
+#include "engine/assets/Decoders.h"
 #include "engine/world/ObjectReader.h"
 
 namespace vantor::engine {

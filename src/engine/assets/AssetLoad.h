@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/StringMap.h"
-#include "engine/assets/AssetDecoder.h"
+#include "engine/world/AssetDecoder.h"
 
 namespace vantor {
 class Json;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/assets/AssetDecoder.h"
 #include "engine/audio/AudioSamples.h"
+#include "engine/world/AssetDecoder.h"
 
 #include <memory>
 

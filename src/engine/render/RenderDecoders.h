@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/assets/AssetDecoder.h"
+#include "engine/world/AssetDecoder.h"
 
 namespace vantor::engine {
 

@@ -1,10 +1,11 @@
 #pragma once
 
-#include "engine/Engine.h"
+#include "engine/render/DisplayMode.h"
 
 namespace vantor::engine {
 
 class FieldVisitor;
+class StoredTypes;
 
 /// The display and the cameras' part of a frame, as the engine's loop calls them.
 class RenderSystem {

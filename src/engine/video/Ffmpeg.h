@@ -5,6 +5,7 @@
 #include "base/Error.h"
 
 #include <memory>
+#include <string>
 
 extern "C" {
 #include <libavcodec/avcodec.h>
@@ -13,13 +14,18 @@ extern "C" {
 
 namespace vantor::engine::ffmpeg {
 
+/// What a negative result means.
+inline std::string ToText(int result) {
+    char text[AV_ERROR_MAX_STRING_SIZE] = {};
+    av_strerror(result, text, sizeof text);
+    return text;
+}
+
 /// Passes on a result that is not negative, and throws Error for one that is.
 inline int Check(int result) {
     if (result >= 0)
         return result;
-    char text[AV_ERROR_MAX_STRING_SIZE] = {};
-    av_strerror(result, text, sizeof text);
-    throw Error("{}", text);
+    throw Error("{}", ToText(result));
 }
 
 /// Keeps FFmpeg from writing to standard error; its failures come back as results.

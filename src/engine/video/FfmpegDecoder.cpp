@@ -1,9 +1,12 @@
 #include "base/Files.h"
+#include "base/Log.h"
+#include "base/Math.h"
 #include "base/ScopeExit.h"
 #include "engine/video/Ffmpeg.h"
 #include "engine/video/VideoDecoder.h"
 
 #include <algorithm>
+#include <functional>
 
 extern "C" {
 #include <libswresample/swresample.h>
@@ -20,10 +23,19 @@ constexpr int kSoundRate = 48'000;
 /// A sound track is held whole, so a longer one is cut off.
 constexpr double kLongestSound = 15 * 60;
 
+/// Told of each packet or frame that cannot be decoded, with the seconds that it would have lasted if known.
+using DamageHandler = std::function<void(int result, double seconds)>;
+
+/// Whether a codec's failure is one of its input, which other players skip, rather than one of the machine.
+bool IsDamage(int result) {
+    return result < 0 && result != AVERROR(EAGAIN) && result != AVERROR_EOF && result != AVERROR(ENOMEM);
+}
+
 /// One stream of the file, with its codec.
 class Track {
 public:
-    Track(AVFormatContext& file, int index) : mFile(file), mStream(*file.streams[index]) {
+    Track(AVFormatContext& file, int index, DamageHandler onDamage)
+        : mFile(file), mStream(*file.streams[index]), mOnDamage(std::move(onDamage)) {
         const AVCodec* codec = avcodec_find_decoder(mStream.codecpar->codec_id);
         mCodec.reset(avcodec_alloc_context3(codec));
         Check(avcodec_parameters_to_context(mCodec.get(), mStream.codecpar));
@@ -31,17 +43,20 @@ public:
         Check(avcodec_open2(mCodec.get(), codec, nullptr));
     }
 
-    /// The next decoded frame, which lasts until the next call; null at the end.
+    /// The next decoded frame, which lasts until the next call; null at the end. What cannot be decoded is skipped.
     const AVFrame* Read() {
         for (;;) {
             const int result = avcodec_receive_frame(mCodec.get(), mFrame.get());
             if (result == AVERROR_EOF)
                 return nullptr;
-            if (result != AVERROR(EAGAIN)) {
-                Check(result);
+            if (result >= 0)
                 return mFrame.get();
-            }
-            Feed();
+            if (IsDamage(result))
+                mOnDamage(result, 0);
+            else if (result == AVERROR(EAGAIN))
+                Feed();
+            else
+                Check(result);
         }
     }
 
@@ -65,9 +80,15 @@ private:
             throw Error("the film is cut short");
         // No packet at all brings out the frames that the codec still holds back.
         if (result == AVERROR_EOF)
-            Check(avcodec_send_packet(mCodec.get(), nullptr));
-        else if (Check(result); mPacket->stream_index == mStream.index)
-            Check(avcodec_send_packet(mCodec.get(), mPacket.get()));
+            return void(Check(avcodec_send_packet(mCodec.get(), nullptr)));
+        if (Check(result); mPacket->stream_index != mStream.index)
+            return;
+        // The codec decodes as it is sent a packet, and so may refuse it.
+        const int sent = avcodec_send_packet(mCodec.get(), mPacket.get());
+        if (IsDamage(sent))
+            mOnDamage(sent, ToSeconds(mPacket->duration));
+        else
+            Check(sent);
     }
 
     /// Whether the index has the last packet end beyond the end of the file.
@@ -79,6 +100,7 @@ private:
 
     AVFormatContext& mFile;
     AVStream& mStream;
+    DamageHandler mOnDamage;
     ffmpeg::Codec mCodec;
     ffmpeg::Packet mPacket{av_packet_alloc()};
     ffmpeg::Frame mFrame{av_frame_alloc()};
@@ -86,7 +108,8 @@ private:
 
 class FfmpegDecoder final : public VideoDecoder {
 public:
-    FfmpegDecoder(const std::string& url, const std::atomic<bool>& cancelled) : mCancelled(cancelled) {
+    FfmpegDecoder(const std::string& address, const std::string& url, const std::atomic<bool>& cancelled)
+        : mAddress(address), mCancelled(cancelled) {
         // Other formats and protocols, playlists for one, could make a film open further files.
         AVDictionary* options = nullptr;
         const ScopeExit release([&] { av_dict_free(&options); });
@@ -99,17 +122,22 @@ public:
                                     this};
         Check(avformat_open_input(&file, url.c_str(), av_find_input_format("mp4"), &options));
         mFile.reset(file);
-        mPicture.emplace(*file, Check(av_find_best_stream(file, AVMEDIA_TYPE_VIDEO, -1, -1, nullptr, 0)));
+        mPicture.emplace(*file, Check(av_find_best_stream(file, AVMEDIA_TYPE_VIDEO, -1, -1, nullptr, 0)),
+                         [this](int result, double) { Warn(result); });
     }
 
     std::optional<AudioSamples> ReadSound() override {
         const int index = av_find_best_stream(mFile.get(), AVMEDIA_TYPE_AUDIO, -1, -1, nullptr, 0);
         if (index < 0)
             return std::nullopt;
-        Track track(*mFile, index);
+        AudioSamples samples{kSoundRate, 2};
+        // The sound is one block beside the pictures, so what is lost becomes silence of the same length.
+        Track track(*mFile, index, [&](int result, double seconds) {
+            Warn(result);
+            samples.values.resize(samples.values.size() + RoundToInt(seconds * samples.rate) * samples.channels);
+        });
         track.Rewind();
 
-        AudioSamples samples{kSoundRate, 2};
         const ffmpeg::Owner<SwrContext, swr_free> converter(swr_alloc());
         const auto convert = [&](const AVFrame* frame) {
             const ffmpeg::Frame converted(av_frame_alloc());
@@ -145,6 +173,13 @@ public:
     }
 
 private:
+    /// Once for the film, so that a badly damaged one does not flood the log.
+    void Warn(int result) {
+        if (!std::exchange(mWarned, true))
+            Log::Warning("The video \"{}\" is damaged; what cannot be decoded is skipped: {}", mAddress,
+                         ffmpeg::ToText(result));
+    }
+
     void Convert(const AVFrame& source, VideoFrame& frame) {
         frame.width = source.width;
         frame.height = source.height;
@@ -171,7 +206,9 @@ private:
                         &frame.pixels[row * rowSize]);
     }
 
+    const std::string mAddress;
     const std::atomic<bool>& mCancelled;
+    bool mWarned = false;
     ffmpeg::Owner<AVFormatContext, avformat_close_input> mFile;
     std::optional<Track> mPicture;
     ffmpeg::Owner<SwsContext, sws_freeContext> mScaler;
@@ -189,12 +226,12 @@ bool IsRemoteVideo(const std::string& address) {
 std::unique_ptr<VideoDecoder> OpenVideo(const std::string& address, const std::atomic<bool>& cancelled) {
     ffmpeg::Silence();
     if (IsRemoteVideo(address))
-        return std::make_unique<FfmpegDecoder>(address, cancelled);
+        return std::make_unique<FfmpegDecoder>(address, address, cancelled);
     constexpr std::string_view kFileScheme = "file://";
     const std::string path = address.substr(address.starts_with(kFileScheme) ? kFileScheme.size() : 0);
     if (!FileExists(path))
         throw Error("no such file");
-    return std::make_unique<FfmpegDecoder>("file:" + path, cancelled);
+    return std::make_unique<FfmpegDecoder>(address, "file:" + path, cancelled);
 }
 
 } // namespace vantor::engine

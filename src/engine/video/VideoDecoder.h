@@ -21,7 +21,8 @@ struct VideoFrame {
 };
 
 /// One open film: all that the engine needs from a platform's codecs. Its calls may block, are made on one thread,
-/// and throw Error.
+/// and throw Error. A packet or frame that cannot be decoded is skipped, with one warning for the film, and lost sound
+/// becomes silence.
 class VideoDecoder {
 public:
     virtual ~VideoDecoder() = default;

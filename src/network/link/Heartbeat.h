@@ -16,7 +16,7 @@ class Heartbeat {
 public:
     /// `send` is called on the heartbeat's thread, with no lock held.
     void Start(std::function<void(const TCPPack&)> send);
-    /// Joins the thread. A send that may be stuck on a full socket must be woken first.
+    /// Joins the thread, after the send that may be under way.
     void Stop() { mHeartBeatThread = {}; }
 
     /// An interval below one second counts as one second. Enabling again restarts the spell.

@@ -117,6 +117,22 @@ void Socket::Send(ByteView bytes) const {
         bytes = bytes.subspan(Checked([&] { return send(mDescriptor, bytes.data(), bytes.size(), MSG_NOSIGNAL); }));
 }
 
+std::size_t Socket::SendSome(ByteView bytes) const {
+    for (;;) {
+        if (const auto sent = send(mDescriptor, bytes.data(), bytes.size(), MSG_NOSIGNAL | MSG_DONTWAIT); sent >= 0)
+            return static_cast<std::size_t>(sent);
+        if (errno == EAGAIN || errno == EWOULDBLOCK)
+            return 0;
+        if (errno != EINTR)
+            throw SocketError::FromErrno(errno);
+    }
+}
+
+void Socket::AwaitRoom(std::chrono::milliseconds timeout) const {
+    pollfd room{mDescriptor, POLLOUT};
+    Checked([&] { return poll(&room, 1, static_cast<int>(timeout.count())); });
+}
+
 std::size_t Socket::Receive(std::span<std::uint8_t> buffer) const {
     return Checked([&] { return recv(mDescriptor, buffer.data(), buffer.size(), 0); });
 }

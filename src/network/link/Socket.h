@@ -5,6 +5,7 @@
 
 #include <sys/socket.h>
 
+#include <chrono>
 #include <stop_token>
 #include <string>
 #include <utility>
@@ -43,6 +44,10 @@ public:
 
     /// Waits until all of it is written. A closed peer is a failure like any other, not a signal.
     void Send(ByteView bytes) const;
+    /// Writes what fits now and returns the count, which may be 0.
+    std::size_t SendSome(ByteView bytes) const;
+    /// Waits until a send can take at least one byte, the link is down or the time is up.
+    void AwaitRoom(std::chrono::milliseconds timeout) const;
     /// Waits for at least one byte and returns the count, which is 0 at the end of the stream.
     std::size_t Receive(std::span<std::uint8_t> buffer) const;
 

@@ -22,11 +22,11 @@ int ToSocketsNumber(int error) {
     case ECONNABORTED: return SocketError::kConnectionAborted;
     case ECONNRESET: return 10054;
     case ENOBUFS:
-    case ENOMEM: return 10055;
+    case ENOMEM: return SocketError::kNoBufferSpace;
     case ENOTCONN: return 10057;
     case EPIPE:
     case ESHUTDOWN: return SocketError::kShutDown;
-    case ETIMEDOUT: return 10060;
+    case ETIMEDOUT: return SocketError::kTimedOut;
     case ECONNREFUSED: return 10061;
     case EHOSTDOWN: return 10064;
     case EHOSTUNREACH: return 10065;

@@ -9,7 +9,9 @@ namespace vantor {
 class SocketError : public Error {
 public:
     static constexpr int kConnectionAborted = 10053;
+    static constexpr int kNoBufferSpace = 10055;
     static constexpr int kShutDown = 10058;
+    static constexpr int kTimedOut = 10060;
     static constexpr int kHostNotFound = 11001;
 
     SocketError(int number, std::string_view text) : Error("{}", text), mNumber(number) {}

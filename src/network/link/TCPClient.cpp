@@ -25,6 +25,7 @@ void TCPClient::OnConnect(const std::vector<SocketAddress>& addresses, const std
     }
     mRecvQueue.push({TCPEvent::NET_CONNECT_SUCCEED});
     mReceiveThread = std::jthread([this](const std::stop_token& stop) { Receive(stop); });
+    mWriteThread = std::jthread([this](const std::stop_token& stop) { WriteUnsent(stop); });
 } catch (const std::exception& failure) {
     mConnected = false;
     if (!cancel.stop_requested())
@@ -35,9 +36,13 @@ void TCPClient::Receive(const std::stop_token& stop) try {
     PackReader reader;
     while (!stop.stop_requested()) {
         if (!reader.Fill(mSocket))
-            throw Error("The server closed the connection");
-        while (const std::optional<TCPPack> pack = reader.Next())
+            throw Error("{}",
+                        mConnected ? "The server closed the connection" : "The connection ended after a failed send");
+        while (const std::optional<TCPPack> pack = reader.Next()) {
+            if (!ReserveUnread(pack->body.size() + kQueuedMessageCost, stop))
+                return;
             mRecvQueue.push({TCPEvent::NET_RECE_SUCCEED, pack->msgNo, Bytes(pack->body.begin(), pack->body.end())});
+        }
     }
 } catch (const std::exception& failure) {
     if (stop.stop_requested())
@@ -48,18 +53,98 @@ void TCPClient::Receive(const std::stop_token& stop) try {
     mRecvQueue.push({TCPEvent::NET_REVC_FAIL});
 }
 
+bool TCPClient::ReserveUnread(std::size_t cost, const std::stop_token& stop) {
+    if (mUnreadBytes >= mLimits.unreadBytes) {
+        // While this thread waits, the socket's buffer fills and the stream's flow control holds the server back.
+        std::unique_lock lock(mUnreadLock);
+        if (!mUnreadTaken.wait(lock, stop, [this] { return mUnreadBytes < mLimits.unreadBytes; }))
+            return false;
+    }
+    mUnreadBytes += cost;
+    return true;
+}
+
+void TCPClient::ReleaseUnread(std::size_t cost) {
+    const std::size_t before = mUnreadBytes.fetch_sub(cost);
+    if (before >= mLimits.unreadBytes && before - cost < mLimits.unreadBytes) {
+        // Taking the lock orders this with a receiver that has just seen the limit reached and is about to wait.
+        const std::lock_guard lock(mUnreadLock);
+        mUnreadTaken.notify_one();
+    }
+}
+
 void TCPClient::Send(const TCPPack& pack) {
     const std::lock_guard lock(mSendLock);
     if (!mConnected)
         return;
     try {
-        mSocket.Send(pack.WriteTo(mSendBytes));
+        ByteView frame = pack.WriteTo(mSendBytes);
+        if (mUnsent.empty()) {
+            frame = frame.subspan(mSocket.SendSome(frame));
+            if (frame.empty())
+                return;
+            mUnsentProgress = std::chrono::steady_clock::now();
+        }
+        if (mUnsent.size() - mUnsentBegin + frame.size() > mLimits.unsentBytes)
+            throw SocketError(SocketError::kNoBufferSpace,
+                              fmt::format("More than {} bytes wait for the server to take them", mLimits.unsentBytes));
+        if (mUnsentBegin >= mUnsent.size() / 2) {
+            mUnsent.erase(mUnsent.begin(), mUnsent.begin() + static_cast<std::ptrdiff_t>(mUnsentBegin));
+            mUnsentBegin = 0;
+        }
+        mUnsent.insert(mUnsent.end(), frame.begin(), frame.end());
+        mUnsentAdded.notify_one();
     } catch (const SocketError& failure) {
-        mConnected = false;
-        OnError(failure, TCPEvent::NET_SEND_FAIL);
+        OnSendFailed(failure);
     } catch (const Error& refusal) {
         OnError(refusal, TCPEvent::NET_SEND_FAIL);
     }
+}
+
+void TCPClient::WriteUnsent(const std::stop_token& stop) {
+    using std::chrono::steady_clock;
+    std::unique_lock lock(mSendLock);
+    while (mUnsentAdded.wait(lock, stop, [this] { return !mUnsent.empty(); }) && !stop.stop_requested()) {
+        const steady_clock::duration left =
+            std::max(mLimits.sendStall - (steady_clock::now() - mUnsentProgress), steady_clock::duration::zero());
+        lock.unlock();
+        // Close shuts the socket down, which ends this wait at once.
+        mSocket.AwaitRoom(std::chrono::ceil<std::chrono::milliseconds>(left));
+        lock.lock();
+        if (mUnsent.empty() || stop.stop_requested())
+            continue;
+        try {
+            FlushUnsent();
+        } catch (const SocketError& failure) {
+            OnSendFailed(failure);
+        }
+    }
+}
+
+void TCPClient::FlushUnsent() {
+    while (mUnsentBegin < mUnsent.size()) {
+        const std::size_t sent = mSocket.SendSome(ByteView(mUnsent).subspan(mUnsentBegin));
+        if (sent == 0)
+            break;
+        mUnsentBegin += sent;
+        mUnsentProgress = std::chrono::steady_clock::now();
+    }
+    if (mUnsentBegin == mUnsent.size()) {
+        mUnsent.clear();
+        mUnsentBegin = 0;
+    } else if (std::chrono::steady_clock::now() - mUnsentProgress >= mLimits.sendStall) {
+        throw SocketError(SocketError::kTimedOut,
+                          fmt::format("The server has taken nothing for {} ms", mLimits.sendStall.count()));
+    }
+}
+
+void TCPClient::OnSendFailed(const SocketError& failure) {
+    mConnected = false;
+    mUnsent = {};
+    mUnsentBegin = 0;
+    OnError(failure, TCPEvent::NET_SEND_FAIL);
+    // The link is given up: the receiving thread comes to its end too, and the server learns of it.
+    mSocket.Shutdown();
 }
 
 void TCPClient::OnError(const std::exception& failure, TCPEvent code) {
@@ -79,6 +164,8 @@ void TCPClient::OnError(const std::exception& failure, TCPEvent code) {
 
 void TCPClient::Update(ConnectionListener* listener) {
     while (const std::optional<TCPRevcMessage> event = mRecvQueue.pop()) {
+        if (event->ev == TCPEvent::NET_RECE_SUCCEED)
+            ReleaseUnread(event->data.size() + kQueuedMessageCost);
         if (!listener)
             continue;
         switch (event->ev) {
@@ -93,16 +180,29 @@ void TCPClient::Update(ConnectionListener* listener) {
 }
 
 void TCPClient::Close() {
-    // The connect thread goes first: until it is joined, it may still set the socket and start the other thread.
+    // The connect thread goes first: until it is joined, it may still set the socket and start the others.
     mConnectThread = {};
-    mConnected = false;
+    {
+        const std::lock_guard lock(mSendLock);
+        try {
+            if (mConnected && !mUnsent.empty())
+                mSocket.SendSome(ByteView(mUnsent).subspan(mUnsentBegin));
+        } catch (const SocketError&) { // Closing anyway, and a failure here reaches nobody.
+        }
+        mConnected = false;
+    }
     mReceiveThread.request_stop();
-    mSocket.Shutdown(); // Wakes the receive thread, and a sender stuck on a full socket with the lock in hand.
+    mWriteThread.request_stop();
+    mSocket.Shutdown(); // Ends their waits on the socket, as asking them to stop ends their other waits.
     mReceiveThread = {};
+    mWriteThread = {};
 
     const std::lock_guard lock(mSendLock);
     mSocket = {};
+    mUnsent = {};
+    mUnsentBegin = 0;
     mRecvQueue.clear();
+    mUnreadBytes = 0;
 }
 
 } // namespace vantor

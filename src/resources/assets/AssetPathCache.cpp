@@ -1,6 +1,7 @@
 #include "resources/assets/AssetPathCache.h"
 
 #include "base/Error.h"
+#include "base/FolderBelow.h"
 #include "base/Log.h"
 #include "core/io/FileUtils.h"
 #include "core/io/SqliteTool.h"
@@ -8,7 +9,9 @@
 #include "resources/assets/AssetConfig.h"
 #include "resources/lists/FileList.h"
 #include "resources/lists/ScriptList.h"
+#include "resources/update/UpdateNote.h"
 
+#include <filesystem>
 #include <mutex>
 
 namespace vantor {
@@ -81,7 +84,18 @@ Bytes AssetPathCache::InitScriptList() {
 void AssetPathCache::InitDB() {
     if (mDatabase)
         return;
-    mDatabase = std::make_shared<Database>(AssetConfig::GetPersistentDataPath().append(kDbName));
+    // The database would be written wherever a link at its name or its journal's led. It only tells what has been
+    // downloaded, so a new one costs no more than fetching those files again.
+    const std::string path = AssetConfig::GetPersistentDataPath().append(kDbName);
+    for (const char* ending : {"", "-journal", "-wal", "-shm"}) {
+        std::error_code ignored;
+        if (const std::string name = path + ending;
+            std::filesystem::is_symlink(std::filesystem::symlink_status(name, ignored))) {
+            Log::Warning("{} was a link, and is replaced", name);
+            std::filesystem::remove(name, ignored);
+        }
+    }
+    mDatabase = std::make_shared<Database>(path);
     CreateDB();
 }
 
@@ -128,6 +142,27 @@ bool AssetPathCache::UpdateDBCache(std::string_view bundleName, std::string_view
                                    int version) {
     SetBundlePath(bundleName, filePath, version);
     return mDatabase && mDatabase->WriteRow(bundleName, filePath, crc, version);
+}
+
+bool AssetPathCache::ForgetDownload(std::string_view bundleName) {
+    std::optional<std::string> filePath;
+    if (mDatabase)
+        mDatabase->Query("SELECT FilePath, Version FROM ResInfo WHERE BundleName = ?", {bundleName},
+                         [&](const SqliteReader& row) {
+                             if (row.GetInt32(1) > 0)
+                                 filePath = row.GetString(0);
+                         });
+    if (!filePath)
+        return false;
+    // The note first: should the rest be cut short, the next update still compares.
+    kBetweenVersions.Set();
+    mDatabase->Execute("Forget download Fail!", "DELETE FROM ResInfo WHERE BundleName = ?", {bundleName});
+    RemoveFileBelow(AssetConfig::GetPersistentDataPath(), *filePath);
+    if (const auto known = mBundlePathMap.find(bundleName); known != mBundlePathMap.end())
+        mBundlePathMap.erase(known);
+    mCrcDic.reset();
+    Log::Warning("The downloaded copy of {} is forgotten; the one from before it serves", bundleName);
+    return true;
 }
 
 std::function<bool()> AssetPathCache::PrepareRecord(std::string bundleName, std::string filePath,

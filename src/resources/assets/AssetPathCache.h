@@ -45,6 +45,10 @@ public:
     /// not be known at the next start.
     bool UpdateDBCache(std::string_view bundleName, std::string_view filePath, std::string_view crc, int version);
 
+    /// Forgets the downloaded copy of a bundle and removes its file, so that the copy from before it serves, and has
+    /// the next update look at every file again. False if the bundle has no downloaded copy.
+    bool ForgetDownload(std::string_view bundleName);
+
     // The two halves of that, for a download, whose row must not keep a frame waiting for the disk.
     /// Any thread may call the function.
     std::function<bool()> PrepareRecord(std::string bundleName, std::string filePath, std::string crc) const;

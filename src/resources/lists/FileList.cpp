@@ -5,6 +5,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <memory_resource>
 #include <unordered_set>
 
@@ -12,6 +13,11 @@ namespace vantor {
 namespace {
 
 constexpr std::int64_t kLargestSize = std::int64_t{1} << 35;
+
+/// Two spellings of one file give one key. Case is ignored because a phone's writable folder may ignore it too.
+std::string FileKey(std::string_view filePath) {
+    return ToLower(std::filesystem::path(ReplaceAll(filePath, "\\", "/")).lexically_normal().native());
+}
 
 } // namespace
 
@@ -25,10 +31,14 @@ std::vector<FileListEntry> FileList::Parse(std::string_view text) {
     entries.reserve(lines.size());
     std::pmr::monotonic_buffer_resource arena;
     std::pmr::unordered_set<std::string_view> listed(lines.size(), &arena);
+    std::unordered_set<std::string> listedFiles(lines.size());
     for (const std::string_view line : lines) {
         const std::vector<std::string_view> fields = Split(line, '|');
-        if (fields.size() != 5 || !listed.insert(fields[0]).second)
+        // A line whose bundle or file is listed already is left out whole: two bundles in one file would each get
+        // the checksum of their own line recorded for it, and at most one of them can be right.
+        if (fields.size() != 5 || listed.contains(fields[0]) || !listedFiles.insert(FileKey(fields[1])).second)
             continue;
+        listed.insert(fields[0]);
         const auto size = std::clamp<std::int64_t>(ParseNumber<std::int64_t>(fields[2]).value_or(0), 0, kLargestSize);
         entries.push_back({fields[0], fields[1], size, fields[3], ParseNumber<int>(fields[4]).value_or(0)});
     }

@@ -26,7 +26,8 @@ public:
     static constexpr std::string_view kPackagedName = "filelistx2.db";
     static std::string GetServerName(int version);
 
-    /// Skips lines with another number of fields, and later lines for the same bundle. A bad number reads as 0.
+    /// Skips lines with another number of fields, and later lines for the same bundle or the same file, however its
+    /// path is spelt. A bad number reads as 0.
     static std::vector<FileListEntry> Parse(std::string_view text);
     static std::string FormatLine(const FileListEntry& entry);
 };

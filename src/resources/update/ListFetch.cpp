@@ -28,7 +28,10 @@ engine::Routine ListFetch::Run(Plan plan) {
         const engine::Seconds delay(attempt == 0 ? plan.firstDelay : 1);
         if (delay.length > 0)
             co_yield delay;
-        engine::Routine request = HttpRequest::CreateGetRequestItor(plan.address(), onBody, onFailure);
+        const std::optional<std::string> address = plan.address();
+        if (!address)
+            break;
+        engine::Routine request = HttpRequest::CreateGetRequestItor(*address, onBody, onFailure);
         co_yield std::move(request);
     }
     mIsFinish = true;

@@ -3,6 +3,8 @@
 #include "base/Bytes.h"
 #include "engine/world/Component.h"
 
+#include <optional>
+
 namespace vantor {
 
 /// Fetches one of the update's small files, with up to three attempts a second apart.
@@ -11,8 +13,8 @@ public:
     static constexpr int MaxRetryCount = 3;
 
     struct Plan {
-        /// Asked for each attempt.
-        std::function<std::string()> address;
+        /// Asked for each attempt. Without one the fetch fails at once.
+        std::function<std::optional<std::string>()> address;
         /// Takes the body and tells whether the fetch has succeeded. Throws Error to have it tried again.
         std::function<bool(const Bytes&)> accept;
         /// Begins the log line of a failed attempt.

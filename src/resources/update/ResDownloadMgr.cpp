@@ -18,8 +18,21 @@
 namespace vantor {
 namespace {
 
-std::string ServerFolder() {
-    return GameConfig::GetResUrl().value_or("") + AssetConfig::kPlatformFolder;
+/// Nothing, after a log line, without a resource server: a path alone would be read from the local files.
+std::optional<std::string> ServerFolder() {
+    const std::optional<std::string> root = GameConfig::GetResUrl();
+    if (!root || root->empty()) {
+        Log::Error("There is no resource server to update from, or its address is not an http or https one");
+        return std::nullopt;
+    }
+    return *root + AssetConfig::kPlatformFolder;
+}
+
+std::optional<std::string> ServerAddress(std::string_view fileName) {
+    std::optional<std::string> folder = ServerFolder();
+    if (folder)
+        folder->append(fileName);
+    return folder;
 }
 
 Bytes Decompress(const Bytes& list, std::string_view failureText) {
@@ -57,7 +70,7 @@ void ResDownloadMgr::HandOverNextTask() {
 }
 
 void ResDownloadMgr::StartGetVersion() {
-    const auto address = [] {
+    const auto address = []() -> std::optional<std::string> {
         return fmt::format("{}{}versionx?n={}", GameConfig::GetClientConfig("VersionUrl"), AssetConfig::kPlatformFolder,
                            RandomInt(0, 10'000'000));
     };
@@ -74,7 +87,7 @@ void ResDownloadMgr::StartGetFileList() {
     mOverall = {};
     mTotalDownloadSet.clear();
     mHasDownloadSet.clear();
-    const auto address = [] { return ServerFolder() + FileList::GetServerName(GameConfig::GetVersion()); };
+    const auto address = [] { return ServerAddress(FileList::GetServerName(GameConfig::GetVersion())); };
     const auto accept = [this](const Bytes& body) {
         mFileListData = Decompress(body, "FileList Data Not Correct!");
         return true;
@@ -85,7 +98,7 @@ void ResDownloadMgr::StartGetFileList() {
 void ResDownloadMgr::StartGetScriptList() {
     mScriptListData = {};
     mIsCheckScriptListFinish = false;
-    const auto address = [] { return ServerFolder() + ScriptList::GetServerName(GameConfig::GetVersion()); };
+    const auto address = [] { return ServerAddress(ScriptList::GetServerName(GameConfig::GetVersion())); };
     const auto accept = [this](const Bytes& body) {
         Decompress(body, "ScriptList Data Not Correct!");
         mScriptListData = body;
@@ -117,16 +130,18 @@ void ResDownloadMgr::StartCompareFileList() {
 }
 
 engine::Routine ResDownloadMgr::CompareFileList() {
-    FindNeededFiles();
+    const bool compared = FindNeededFiles();
     co_yield engine::NextFrame;
     mIsCompareFileListFinish = true;
-    mIsCompareFileListSuccess = true;
+    mIsCompareFileListSuccess = compared;
     mHasNewFileNeedDownload = !mResTaskMap.empty();
     Log::Info("===========>  启动对比后，需要下载文件：{} 个, 共：{} byte", mResTaskMap.size(), GetAllDownloadLen());
 }
 
-void ResDownloadMgr::FindNeededFiles() {
-    const std::string serverFolder = ServerFolder();
+bool ResDownloadMgr::FindNeededFiles() {
+    const std::optional<std::string> serverFolder = ServerFolder();
+    if (!serverFolder)
+        return false;
     const int threshold = GameConfig::GetClientConfigInt("DownloadPriority");
     AssetPathCache& copies = AssetPathCache::Instance();
     const std::vector<FileListEntry> entries = FileList::Parse(AsText(mFileListData));
@@ -146,13 +161,14 @@ void ResDownloadMgr::FindNeededFiles() {
         auto task = std::make_shared<ResDownloadTask>();
         task->bundleName = entry.bundleName;
         task->filePath = entry.filePath;
-        task->url = serverFolder + task->filePath;
+        task->url = *serverFolder + task->filePath;
         task->crc32 = ParseNumber<std::uint64_t>(entry.crc).value_or(0);
         task->fileSize = entry.fileSize;
         task->priority = entry.priority;
         task->listOrder = mResTaskMap.size();
         mResTaskMap.emplace(entry.bundleName, std::move(task));
     }
+    return true;
 }
 
 void ResDownloadMgr::CountOverallDone(std::string_view bundleName, std::int64_t size) {

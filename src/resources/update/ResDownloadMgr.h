@@ -80,7 +80,8 @@ private:
     engine::Routine OnUpdate();
     void HandOverNextTask();
     engine::Routine CompareFileList();
-    void FindNeededFiles();
+    /// False without a server to fetch them from.
+    bool FindNeededFiles();
     void CountOverallDone(std::string_view bundleName, std::int64_t size);
     void OnDownloadFinish(const std::string& bundleName, bool success);
 

@@ -14,25 +14,53 @@
 namespace vantor {
 namespace {
 
-constexpr double kStallSeconds = 3;
 constexpr float kRetryDelay = 0.5f;
 
-/// Measures how long a request has brought nothing. Both clocks must agree: the game's stands still while the
-/// application is in the background, and a stepped one runs ahead of the network.
+/// Measures a request's progress. Both clocks must agree on the time that has passed: the game's stands still while
+/// the application is in the background, and a stepped one runs ahead of the network.
 class StallWatch {
 public:
-    explicit StallWatch(std::uint64_t receivedBytes = 0) : mReceivedBytes(receivedBytes) {}
+    explicit StallWatch(const ResDownloader::StallRule& rule) : mRule(rule) {}
 
-    double GetSecondsWithoutProgress(std::uint64_t receivedBytes) {
-        if (receivedBytes != mReceivedBytes)
-            *this = StallWatch(receivedBytes);
-        return std::min(engine::Time::GetUnscaledTime() - mGameTime, engine::Time::GetRealTime() - mRealTime);
+    /// Whether the request has stalled by the rule, after a log line that tells how.
+    bool HasStalled(std::uint64_t receivedBytes, const ResDownloadTask& task) {
+        if (receivedBytes != mLastBytes) {
+            mLastBytes = receivedBytes;
+            mLastProgress = Moment();
+        }
+        if (const double idle = mLastProgress.Elapsed(); idle >= mRule.idleSeconds) {
+            Log::Error("==============> !!! 超过3秒内无下载 :  | {} | {:.1f} , {} / {}", task.bundleName, idle,
+                       receivedBytes, task.fileSize);
+            return true;
+        }
+        const double window = mWindowStart.Elapsed();
+        if (window < mRule.rateWindowSeconds)
+            return false;
+        const double rate = static_cast<double>(receivedBytes - mWindowBytes) / window;
+        if (rate < mRule.minBytesPerSecond) {
+            Log::Error("{} came at {:.0f} bytes a second for {:.1f} s, {} / {}: the transfer has stalled",
+                       task.bundleName, rate, window, receivedBytes, task.fileSize);
+            return true;
+        }
+        mWindowStart = Moment();
+        mWindowBytes = receivedBytes;
+        return false;
     }
 
 private:
-    std::uint64_t mReceivedBytes;
-    double mGameTime = engine::Time::GetUnscaledTime();
-    double mRealTime = engine::Time::GetRealTime();
+    struct Moment {
+        double Elapsed() const {
+            return std::min(engine::Time::GetUnscaledTime() - gameTime, engine::Time::GetRealTime() - realTime);
+        }
+        double gameTime = engine::Time::GetUnscaledTime();
+        double realTime = engine::Time::GetRealTime();
+    };
+
+    const ResDownloader::StallRule mRule;
+    std::uint64_t mLastBytes = 0;
+    Moment mLastProgress;
+    std::uint64_t mWindowBytes = 0;
+    Moment mWindowStart;
 };
 
 /// A file list comes from outside. It must reach neither beyond the writable folder, nor the player's record and the
@@ -115,24 +143,20 @@ engine::Routine ResDownloader::RunRound(int worker, Task task) {
 engine::Routine ResDownloader::RunAttempt(int worker, Task task, Attempt& outcome) {
     const auto handler = std::make_shared<ResDownloadHandler>();
     const engine::WebRequest request(task->url, {.handler = handler});
-    StallWatch watch;
-    double idleSeconds = 0;
+    StallWatch watch(mStallRule);
+    bool stalled = false;
     do {
         co_yield engine::NextFrame;
         if (Bytes piece = handler->TakePiece(); !piece.empty())
             mSaveThread.Append(worker, std::move(piece));
-        idleSeconds = watch.GetSecondsWithoutProgress(request.GetDownloadedBytes());
-    } while (!request.IsDone() && idleSeconds < kStallSeconds);
+    } while (!request.IsDone() && !(stalled = watch.HasStalled(request.GetDownloadedBytes(), *task)));
 
     // The handler has no error of its own, so its places in these lines stay empty.
-    const engine::WebResult result = request.GetResult();
+    const engine::WebResult result = stalled ? engine::WebResult::InProgress : request.GetResult();
     const std::string_view error = request.GetError();
     const int code = static_cast<int>(result);
     if (result != engine::WebResult::Success) {
-        if (result == engine::WebResult::InProgress)
-            Log::Error("==============> !!! 超过3秒内无下载 :  | {} | {:.1f} , {} / {} , {} , {}", task->bundleName,
-                       idleSeconds, request.GetDownloadedBytes(), task->fileSize, error, code);
-        else
+        if (!stalled)
             Log::Error("==============> !!! 请求有问题: {} , {} ,  , {}", task->bundleName, error, code);
         Log::Warning("下载出错，重新下载:{} , {} , {} , ", task->bundleName, error, code);
         outcome = Attempt::Failed;

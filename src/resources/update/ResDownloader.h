@@ -11,6 +11,9 @@ namespace vantor {
 /// Fetches the queued files, verifies them, and has its save thread put them in the writable folder and in the resource
 /// database. Its workers are routines on the host; nothing here blocks a frame.
 ///
+/// An attempt has stalled when no byte comes for a while, or when its bytes come too slowly for too long: a server that
+/// trickles must not hold the boot for good. A stalled attempt has failed like any other.
+///
 /// A file gets three attempts in a round. When they are used up it is reported as failed, and if it was the transfer
 /// that failed rather than the checksum, it gets another round once no new file waits.
 class ResDownloader : public Permanent {
@@ -20,6 +23,14 @@ public:
 
     static constexpr int MaxRetryCount = 3;
     static constexpr int MaxWorkerNum = 5;
+
+    struct StallRule {
+        double idleSeconds = 3;
+        /// Low enough for a slow mobile network that three workers share, as one of 20 kbit/s would give.
+        double minBytesPerSecond = 512;
+        /// Measured over this long, so that a short pause or a slow start is no stall.
+        double rateWindowSeconds = 30;
+    };
 
     explicit ResDownloader(FinishCallBack callback) : mDownloadFinishCallBack(std::move(callback)) {}
 
@@ -40,6 +51,9 @@ public:
     /// False if it was not queued.
     bool RemoveDownloadTask(const Task& task);
 
+    /// For the attempts that begin afterwards.
+    void SetStallRule(const StallRule& rule) { mStallRule = rule; }
+
 private:
     enum class Attempt { Verified, WrongChecksum, Failed };
 
@@ -55,6 +69,7 @@ private:
     std::deque<Task> mFailedTaskQueue;
     int mCurWorkerNum = 0;
     int mMaxWorkerNum = 0;
+    StallRule mStallRule;
     ResSaveThread mSaveThread{MaxWorkerNum};
 };
 

@@ -28,8 +28,8 @@ public:
         Attempt([&] { (mFile ? *mFile : mFile.emplace(temporaryPath)).Append(piece); });
     }
 
-    bool Commit(const std::string& path) {
-        Attempt([&] { mFile.value().Commit(path); });
+    bool Commit(const std::string& root, const std::string& relativePath) {
+        Attempt([&] { mFile.value().CommitBelow(root, relativePath); });
         const bool written = !mFailed;
         Reset();
         return written;
@@ -85,10 +85,11 @@ void ResSaveThread::Discard(int worker) {
 void ResSaveThread::Save(int worker, const ResDownloadTask& task, std::function<void(Outcome)> report) {
     const auto record =
         AssetPathCache::Instance().PrepareRecord(task.bundleName, task.filePath, std::to_string(task.crc32));
-    Post([spool = mSpools[worker].get(), path = AssetConfig::GetPersistentDataPath() + task.filePath, record, report] {
-        const Outcome outcome = !spool->Commit(path) ? Outcome::NotWritten
-                                : record()           ? Outcome::Saved
-                                                     : Outcome::NotRecorded;
+    Post([spool = mSpools[worker].get(), root = AssetConfig::GetPersistentDataPath(), path = task.filePath, record,
+          report] {
+        const Outcome outcome = !spool->Commit(root, path) ? Outcome::NotWritten
+                                : record()                 ? Outcome::Saved
+                                                           : Outcome::NotRecorded;
         return std::bind_front(report, outcome);
     });
 }

@@ -13,7 +13,7 @@ namespace vantor {
 ///
 /// Each worker's download is spooled to a temporary file as it arrives, so a large one needs little memory and is
 /// nearly on the disk when it ends. Only a verified file gets its real name, and only then its row in the resource
-/// database.
+/// database. No link below the writable folder takes a file elsewhere.
 class ResSaveThread {
 public:
     enum class Outcome { NotWritten, NotRecorded, Saved };

@@ -6,6 +6,7 @@
 #include "engine/world/Application.h"
 
 #include <cstdio>
+#include <filesystem>
 
 namespace vantor {
 
@@ -18,8 +19,10 @@ bool UpdateNote::Set() const try {
     return false;
 }
 
+// A link in its place is no note: setting one replaces the link rather than leave it there.
 bool UpdateNote::IsSet() const {
-    return FileExists(GetPath());
+    std::error_code ignored;
+    return std::filesystem::is_regular_file(std::filesystem::symlink_status(GetPath(), ignored));
 }
 
 void UpdateNote::Clear() const {

@@ -51,6 +51,11 @@ ssize_t Write(long call, int file, const void* data, std::size_t size, off_t off
     return Fail();
 }
 
+/// The call itself, which neither of the two names below may reach through the other.
+int Rename(int fromFolder, const char* from, int toFolder, const char* to) {
+    return static_cast<int>(::syscall(SYS_renameat2, fromFolder, from, toFolder, to, 0));
+}
+
 /// Really syncing would only matter to a power cut, and would make the tests slow.
 int Sync(int file) {
     return IsWatched(file) && IsHit(false) ? Fail() : 0;
@@ -77,7 +82,12 @@ int fdatasync(int file) {
 }
 
 int rename(const char* from, const char* to) noexcept {
-    return IsWatched(to) && IsHit(false) ? Fail() : ::renameat(AT_FDCWD, from, AT_FDCWD, to);
+    return IsWatched(to) && IsHit(false) ? Fail() : Rename(AT_FDCWD, from, AT_FDCWD, to);
+}
+
+int renameat(int fromFolder, const char* from, int toFolder, const char* to) noexcept {
+    const bool isWatched = toFolder == AT_FDCWD ? IsWatched(to) : IsWatched(toFolder);
+    return isWatched && IsHit(false) ? Fail() : Rename(fromFolder, from, toFolder, to);
 }
 
 } // extern "C"

@@ -1,4 +1,5 @@
 #include "base/Error.h"
+#include "engine/assets/Decoders.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/Mixer.h"

@@ -1,3 +1,4 @@
+#include "base/Error.h"
 #include "engine/audio/Mixer.h"
 #include "engine/render/Texture2D.h"
 #include "engine/video/TestFilm.h"
@@ -10,8 +11,29 @@
 
 #include <gtest/gtest.h>
 
+extern "C" {
+#include <libavformat/avformat.h>
+}
+
 namespace vantor::engine {
 namespace {
+
+/// Where the packets of one kind lie in a film file, in the order of the file: their offsets and sizes.
+std::vector<std::pair<std::int64_t, int>> FindPackets(const std::string& path, AVMediaType type) {
+    AVFormatContext* file = nullptr;
+    if (avformat_open_input(&file, path.c_str(), nullptr, nullptr) != 0)
+        throw Error("cannot open {}", path);
+    AVPacket* packet = av_packet_alloc();
+    std::vector<std::pair<std::int64_t, int>> found;
+    while (av_read_frame(file, packet) == 0) {
+        if (file->streams[packet->stream_index]->codecpar->codec_type == type)
+            found.emplace_back(packet->pos, packet->size);
+        av_packet_unref(packet);
+    }
+    av_packet_free(&packet);
+    avformat_close_input(&file);
+    return found;
+}
 
 struct VideoTest : testing::Test, test::TestEngine {
     VideoTest() {
@@ -102,6 +124,27 @@ TEST_F(VideoTest, AFilmFromTheNetworkNeverHoldsUpAFrame) {
         ASSERT_TRUE(StepUntil([&] { return !Player.IsPlaying(); }));
     }
     EXPECT_EQ(Heard, "finished LoadFailed ");
+}
+
+TEST_F(VideoTest, ADamagedPacketIsSkippedWithOneWarningAndTheFilmPlaysToItsEnd) {
+    const std::string whole = App.Write("whole.mp4", Film);
+    for (const AVMediaType type : {AVMEDIA_TYPE_VIDEO, AVMEDIA_TYPE_AUDIO}) {
+        const auto packets = FindPackets(whole, type);
+        ASSERT_GT(packets.size(), 4u);
+        const auto [position, size] = packets[packets.size() / 2];
+        std::string damaged = Film;
+        std::fill_n(&damaged[position], size, '\x55');
+        Logged.Clear();
+        Play(damaged);
+        Step(120);
+        ASSERT_EQ(std::exchange(Heard, ""), "finished ") << type;
+        EXPECT_NEAR(GetProgress(), 1, 0.04f) << type;
+        EXPECT_EQ(Logged.Count("damaged", Severity::Warning), 1) << type;
+        // Lost sound becomes silence, so that the rest keeps to the pictures.
+        const std::atomic<bool> cancelled = false;
+        EXPECT_EQ(OpenVideo(App.Write("damaged.mp4", damaged), cancelled)->ReadSound()->GetFrameCount(), 8 * 1024 * 6u)
+            << type;
+    }
 }
 
 TEST_F(VideoTest, ADamagedFilmReportsOneErrorAndNeverFinishes) {

@@ -5,6 +5,8 @@
 
 #include <gmock/gmock.h>
 
+#include <fstream>
+#include <future>
 #include <random>
 
 namespace vantor {
@@ -13,6 +15,19 @@ namespace {
 using test::LoopbackPeer;
 using testing::ElementsAre;
 using testing::IsEmpty;
+
+/// The most that the system can hold of a stream whose receiver does not read: what a test must add to the client's
+/// own limits before it can tell that the client holds more.
+std::size_t SystemBuffering() {
+    std::size_t total = 0;
+    for (const char* setting : {"/proc/sys/net/ipv4/tcp_rmem", "/proc/sys/net/ipv4/tcp_wmem"}) {
+        std::size_t least = 0, usual = 0, most = 0;
+        std::ifstream(setting) >> least >> usual >> most;
+        total += most;
+    }
+    EXPECT_GT(total, 0);
+    return total;
+}
 
 class TCPClientTest : public testing::Test, public test::TestEngine, public ConnectionListener {
 protected:
@@ -24,18 +39,18 @@ protected:
     }
 
     /// The next `count` events, and any that came with them.
-    std::vector<std::string> Await(std::size_t count) {
+    std::vector<std::string> Await(std::size_t count, TCPClient* from = nullptr) {
         EXPECT_TRUE(StepUntil([&] {
-            client.Update(this);
+            (from ? *from : client).Update(this);
             return events.size() >= count;
         }));
         return std::exchange(events, {});
     }
 
-    void Connect() {
-        client.Connect("127.0.0.1", peer.GetPort());
+    void Connect(TCPClient* which = nullptr) {
+        (which ? *which : client).Connect("127.0.0.1", peer.GetPort());
         peer.Accept();
-        ASSERT_THAT(Await(1), ElementsAre("connected 127.0.0.1"));
+        ASSERT_THAT(Await(1, which), ElementsAre("connected 127.0.0.1"));
     }
 
     LoopbackPeer peer;
@@ -148,25 +163,92 @@ TEST_F(TCPClientTest, CloseCancelsAConnectInFlight) {
     EXPECT_FALSE(Logged.Has("Exception"));
 }
 
-TEST_F(TCPClientTest, FramesFromTwoThreadsNeverInterleaveAndCloseFreesAStuckSender) {
-    Connect();
-    std::atomic<bool> closed = false;
+TEST_F(TCPClientTest, FramesFromTwoThreadsNeverInterleaveAndCloseMeetsSendsSafely) {
+    TCPClient roomy(1, {.unsentBytes = 16 << 20}); // Room for all that the test reads, which the senders outpace.
+    Connect(&roomy);
+    std::atomic<bool> read = false, closed = false;
     const auto flood = [&](char letter) {
         const std::string body(4000 + letter % 2, letter);
+        for (int i = 0; i < 1000; ++i)
+            roomy.Send({static_cast<std::uint16_t>(letter), AsBytes(body)});
+        read.wait(false);
         while (!closed)
-            client.Send({static_cast<std::uint16_t>(letter), AsBytes(body)});
+            roomy.Send({static_cast<std::uint16_t>(letter), AsBytes(body)});
     };
     const std::jthread a(flood, 'a'), b(flood, 'b');
-    int broken = 0;
-    for (int fromA = 0, fromB = 0; (fromA < 1000 || fromB < 1000) && broken == 0;) {
-        const LoopbackPeer::Message message = peer.Read().value();
-        ++(message.msgNo == 'a' ? fromA : fromB);
-        broken += message.body != std::string(4000 + message.msgNo % 2, static_cast<char>(message.msgNo));
-    }
-    std::this_thread::sleep_for(std::chrono::milliseconds(50)); // The socket fills up, now that nobody reads.
-    client.Close();
+    int whole = 0;
+    for (std::optional<LoopbackPeer::Message> message; whole < 2000 && (message = peer.Read()); ++whole)
+        if (message->body != std::string(4000 + message->msgNo % 2, static_cast<char>(message->msgNo)))
+            break;
+    EXPECT_EQ(whole, 2000);
+    read = true;
+    read.notify_all();
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    roomy.Close();
     closed = true;
-    EXPECT_EQ(broken, 0);
+}
+
+TEST_F(TCPClientTest, AServerThatTakesNothingFailsTheLinkWhileNoSendWaits) {
+    // Enough to fill what the system holds, and then more than the client will keep.
+    const std::size_t bytes = SystemBuffering() + LinkLimits{}.unsentBytes + (1 << 20);
+    const std::pair<LinkLimits, int> cases[] = {
+        {LinkLimits{}, SocketError::kNoBufferSpace},
+        {LinkLimits{.unsentBytes = bytes, .sendStall = std::chrono::milliseconds(300)}, SocketError::kTimedOut},
+    };
+    for (const auto& [limits, number] : cases) {
+        TCPClient stuck(1, limits);
+        Connect(&stuck);
+        auto sending = std::async(std::launch::async, [&] {
+            const std::string body(4000, 's');
+            for (std::size_t sent = 0; sent < bytes && stuck.IsConnected(); sent += body.size())
+                stuck.Send({1, AsBytes(body)});
+        });
+        if (sending.wait_for(std::chrono::seconds(20)) != std::future_status::ready) {
+            ADD_FAILURE() << "A send waits for the server";
+            stuck.Close(); // which frees it
+        }
+        EXPECT_THAT(Await(2, &stuck), ElementsAre("failed 7", "failed 8"));
+        EXPECT_TRUE(Logged.Has(fmt::format("TCP state = NET_SEND_FAIL , code = {} ", number)));
+    }
+}
+
+TEST_F(TCPClientTest, AServerIsHeldBackWhileUpdateIsNotCalledAndNothingIsLost) {
+    struct InOrder : ConnectionListener {
+        void OnConnected(int, const std::string&, int) override {}
+        void OnConnectFailed(int) override { sound = false; }
+        void OnLinkFailed(int, TCPEvent) override { sound = false; }
+        void OnReceived(int, int msgNo, ByteView body) override {
+            sound &= msgNo == (count++ & 0xFFFF) && body.size() == 4000;
+        }
+        int count = 0;
+        bool sound = true;
+    } listener;
+    Connect();
+
+    // The client holds at most its own limit and a message, and its reader's buffer.
+    const std::size_t ceiling = SystemBuffering() + LinkLimits{}.unreadBytes + (1 << 20);
+    const int messages = static_cast<int>((ceiling + (8 << 20)) / 4004);
+    std::atomic<std::size_t> written = 0;
+    std::jthread server([&] {
+        const std::string body(4000, 'f');
+        try {
+            for (int i = 0; i < messages; ++i, written += 4004)
+                peer.Write(LoopbackPeer::Frame(i & 0xFFFF, body));
+        } catch (const SocketError&) { // The client has gone.
+        }
+    });
+    for (int waits = 0; waits < 100 && written < ceiling; ++waits)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_LT(written, ceiling);
+
+    EXPECT_TRUE(StepUntil([&] {
+        client.Update(&listener);
+        return listener.count >= messages || !listener.sound;
+    }));
+    client.Close();
+    server.join();
+    EXPECT_EQ(written, messages * 4004u);
+    EXPECT_TRUE(listener.sound);
 }
 
 } // namespace

@@ -1,8 +1,12 @@
 #include "base/Files.h"
 #include "resources/lists/ScriptList.h"
+#include "resources/update/UpdateNote.h"
 #include "support/DownloadRig.h"
 
 #include <gmock/gmock.h>
+#include <unistd.h>
+
+#include <filesystem>
 
 namespace vantor {
 namespace {
@@ -81,8 +85,8 @@ TEST_F(ResDownloadMgrTest, WhatAFailedAttemptHasSpooledIsNoPartOfTheFile) {
 }
 
 TEST_F(ResDownloadMgrTest, AListCannotReachOutsideTheFolderNorThePlayersRecord) {
-    const std::string paths[] = {"../out",      App / "out",         "a/../../out", "a\\..\\..\\out",        "",
-                                 "./user2.qdb", "game2.qdb-journal", "_list.db",    ".//user2.qdb-journal/x"};
+    const std::string paths[] = {"../out",      App / "out",         "a/../../up", "a\\..\\..\\back",       "",
+                                 "./user2.qdb", "game2.qdb-journal", "_list.db",   ".//user2.qdb-journal/x"};
     std::string list;
     for (const std::string& path : paths)
         list += fmt::format("b{}|{}|0|{}|0\n", list.size(), path, ResCrc32({}));
@@ -90,6 +94,74 @@ TEST_F(ResDownloadMgrTest, AListCannotReachOutsideTheFolderNorThePlayersRecord) 
     Download();
     EXPECT_THAT(Server.TakeRequests(), ElementsAre("_download_button.ab"));
     EXPECT_EQ(Update.GetDownLoadList().size(), std::size(paths));
+}
+
+// Each later line names the first one's file in another spelling and with the checksum of another content, which a
+// hostile server sends after the first answer; were they fetched, the first row would not describe the file.
+TEST_F(ResDownloadMgrTest, AFileListedTwiceKeepsItsFirstLineWhole) {
+    const std::string other = std::to_string(ResCrc32(AsBytes("other")));
+    std::string list = Server.Offer("common/file", "first", 9);
+    for (const char* spelling : {"common/file", "./common//file", "common\\file", "Common/File"})
+        list += fmt::format("b{}|{}|5|{}|0\n", list.size(), spelling, other);
+    Server.Misbehave("file", {});
+    Server.Misbehave("file", {Fault::None, "other"}, TestServer::kForEver);
+    ASSERT_TRUE(Compare(list));
+    EXPECT_THAT(Update.GetDownLoadList(), ElementsAre("common/file"));
+
+    Download(0, 1);
+    AssetPathCache::Instance().ClearCrcDic();
+    EXPECT_EQ(Save.Read("common/file"), "first");
+    EXPECT_EQ(*AssetPathCache::Instance().GetFileCrc("common/file"), std::to_string(ResCrc32(AsBytes("first"))));
+}
+
+// The server's own folder holds the release, which such an address would have the client read as local files.
+TEST_F(ResDownloadMgrTest, OnlyAWebAddressFromTheServiceIsFetchedFrom) {
+    const std::string list = Server.Offer("local.ab", "l");
+    for (const std::string& address :
+         {"file://" + Server.Folder.GetPath() + "/", std::string(), std::string("a/../")}) {
+        GameConfig::SetServerConfig("res_url", address);
+        EXPECT_FALSE(Fetch(list)) << address;
+        Update.StartCompareFileList();
+        EXPECT_FALSE(Update.IsCompareFileListSuccess());
+    }
+    GameConfig::SetServerConfig("res_url", Server.GetUrl());
+    EXPECT_TRUE(Fetch(list));
+}
+
+// Someone has put links in the writable folder at the names that the update writes, all leading out of it: at the
+// workers' temporary files, at those of the script list and of a note, at a note, at a listed file, at a listed
+// folder, and at the resource database and its journal. None may take a write outside, and none may be left in place of
+// a file of the update's own.
+TEST_F(ResDownloadMgrTest, NoLinkInTheWritableFolderTakesAWriteOutsideIt) {
+    namespace fs = std::filesystem;
+    const test::TempFolder outside;
+    outside.Write("file", "kept");
+    std::vector<std::string> linked = {"_list.db.~pending", "game2.qdb.mixed.~pending", "_list.db.pending",
+                                       "listed.ab"};
+    for (int worker = 0; worker < ResDownloader::MaxWorkerNum; ++worker)
+        linked.push_back(fmt::format("{}{}-{}.tmp", ResSaveThread::kSpoolPrefix, ::getpid(), worker));
+    for (const std::string& name : linked)
+        fs::create_symlink(outside / "file", Save / name);
+    fs::create_directory_symlink(outside.GetPath(), Save / "folder");
+    AssetPathCache::Instance().CloseDB();
+    for (const char* database : {"game2.qdb", "game2.qdb-journal"}) {
+        fs::remove(Save / database);
+        fs::create_symlink(outside / database, Save / database);
+    }
+    AssetPathCache::Instance().InitDB();
+
+    ASSERT_TRUE(Compare(Server.Offer("listed.ab", "new") + Server.Offer("folder/inside.ab", "in")));
+    Download();
+    EXPECT_TRUE(ScriptList::Save(AsBytes("list")));
+    EXPECT_TRUE(kBetweenVersions.Set());
+    EXPECT_TRUE(kAdoptionPending.Set());
+
+    EXPECT_EQ(outside.Read("file"), "kept");
+    EXPECT_THAT(ListFiles(outside.GetPath(), Depth::All), ElementsAre("file"));
+    for (const char* own : {"listed.ab", "_list.db", "game2.qdb.mixed", "_list.db.pending", "game2.qdb"})
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(Save / own))) << own;
+    EXPECT_EQ(Save.Read("listed.ab"), "new");
+    EXPECT_THAT(Update.GetDownLoadList(), ElementsAre("folder/inside.ab"));
 }
 
 TEST_F(ResDownloadMgrTest, AWrongChecksumEndsAfterThreeAttemptsButAFailedTransferGetsMoreRounds) {
@@ -106,6 +178,24 @@ TEST_F(ResDownloadMgrTest, AWrongChecksumEndsAfterThreeAttemptsButAFailedTransfe
     Server.Behave();
     Download();
     EXPECT_EQ(Save.Read("damaged"), "dd");
+}
+
+// The server sends 4,000 bytes a second in tenths of a second. The rule's window is short to keep the test quick.
+TEST(ResDownloadStallTest, ATransferBelowTheLeastRateFailsAfterItsAttemptsAndAFasterOneEnds) {
+    test::DownloadRig rig(4000);
+    const std::string content(8000, 's');
+    ASSERT_TRUE(rig.Compare(rig.Server.Offer("slow", content)));
+    rig.Update.GetResDownloader().SetStallRule({.minBytesPerSecond = 8000, .rateWindowSeconds = 0.5});
+    rig.Update.SetTreadNum(1);
+    rig.Update.StartDownload(0);
+    ASSERT_TRUE(rig.StepUntil([&] { return rig.IsBatchDone(); }));
+    EXPECT_TRUE(rig.Update.NeedDownload("slow"));
+    EXPECT_THAT(rig.Server.TakeRequests(), testing::Contains("slow").Times(testing::Ge(3)));
+    EXPECT_TRUE(rig.Logged.Has("the transfer has stalled"));
+
+    rig.Update.GetResDownloader().SetStallRule({.minBytesPerSecond = 2000, .rateWindowSeconds = 0.5});
+    ASSERT_TRUE(rig.StepUntil([&] { return !rig.Update.NeedDownload("slow"); }));
+    EXPECT_EQ(rig.Save.Read("slow"), content);
 }
 
 TEST_F(ResDownloadMgrTest, ManyFailingFilesDoNotHoldUpTheRestOfTheBatch) {

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "base/LiveList.h"
-#include "engine/assets/AssetDecoder.h"
 #include "engine/canvas/text/GlyphAtlas.h"
 #include "engine/canvas/text/TextStyle.h"
+#include "engine/world/AssetDecoder.h"
 
 #include <unordered_map>
 

@@ -2,6 +2,7 @@
 
 #include "base/Error.h"
 #include "base/Text.h"
+#include "engine/assets/Decoders.h"
 #include "engine/canvas/text/Font.h"
 #include "support/TestEngine.h"
 #include "support/TextBuilder.h"

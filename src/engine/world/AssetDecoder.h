@@ -4,7 +4,6 @@
 #include "engine/world/Object.h"
 
 #include <functional>
-#include <string_view>
 
 namespace vantor::engine {
 
@@ -13,11 +12,8 @@ namespace vantor::engine {
 using AssetMaker = std::function<Asset&()>;
 
 /// The slow half, which runs on a loader thread and so must not touch any engine object or the graphics device.
-/// Both halves throw Error for bad content; the caller adds the file's name.
+/// Both halves throw Error for bad content; the caller adds the file's name. Each file type's own folder defines its
+/// decoder, and assets/Decoders.cpp lists them by file ending.
 using AssetDecoder = AssetMaker (*)(Bytes content);
-
-/// The decoder for a lower-case file ending such as ".png"; null if there is none. Documents (".json") have no
-/// decoder, since they refer to other assets: see ObjectReader.
-AssetDecoder FindDecoder(std::string_view ending);
 
 } // namespace vantor::engine

@@ -1,11 +1,15 @@
-#include "support/ScriptBench.h"
+#include "support/figures/ScriptLoop.h"
 
+#include "base/Error.h"
 #include "script/ScriptManager.h"
+#include "support/TestClient.h"
 
-namespace vantor::bench {
+namespace vantor::test {
 
-std::function<void()> MakeScriptLoop(std::string_view setUp, std::string_view body, int count) {
-    test::TestClient::Run(fmt::format("Loop = function() {} for i = 1, {} do {} end end", setUp, count, body));
+namespace {
+
+std::function<void()> RunLoop(std::string_view script) {
+    TestClient::Run(script);
     binding::LuaFunction loop;
     ScriptManager::Instance().GetLuaState()->Protected([&](lua_State* lua) {
         lua_getglobal(lua, "Loop");
@@ -17,6 +21,16 @@ std::function<void()> MakeScriptLoop(std::string_view setUp, std::string_view bo
     };
 }
 
+} // namespace
+
+std::function<void()> MakeScriptLoop(std::string_view setUp, std::string_view body, int count) {
+    return RunLoop(fmt::format("Loop = function() {} for i = 1, {} do {} end end", setUp, count, body));
+}
+
+std::function<void()> MakeClosureLoop(std::string_view setUp, std::string_view body, int count) {
+    return RunLoop(fmt::format("{} Loop = function() for i = 1, {} do {} end end", setUp, count, body));
+}
+
 double LuaHeapGrowthOf(const std::function<void()>& work) {
     const auto size = [lua = ScriptManager::Instance().GetLuaState()->GetMainThread()] {
         return lua_gc(lua, LUA_GCCOUNT, 0) * 1024.0 + lua_gc(lua, LUA_GCCOUNTB, 0);
@@ -26,4 +40,4 @@ double LuaHeapGrowthOf(const std::function<void()>& work) {
     return size() - before;
 }
 
-} // namespace vantor::bench
+} // namespace vantor::test

@@ -1,4 +1,4 @@
-#include "engine/assets/AssetDecoder.h"
+#include "engine/assets/Decoders.h"
 
 #include "engine/assets/TextAsset.h"
 #include "engine/audio/AudioClip.h"
