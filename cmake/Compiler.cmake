@@ -31,12 +31,24 @@ if(VANTOR_ASSERTIONS)
   add_compile_definitions(VANTOR_ASSERTIONS=1)
 endif()
 
+# A build for another processor can keep its objects in a cache of its own, so that they do not push the native ones
+# out. That cache takes paths relative to the source folder and ignores the build folder's, so that every clone shares
+# it; a debugger may then show the folder of the build that filled it.
+set(VANTOR_CCACHE_DIR "" CACHE PATH "The compiler cache's folder, if not ccache's own")
 find_program(CCACHE ccache)
-if(CCACHE)
+if(CCACHE AND VANTOR_CCACHE_DIR)
+  set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_DIR=${VANTOR_CCACHE_DIR} CCACHE_BASEDIR=${PROJECT_SOURCE_DIR}
+                                  CCACHE_NOHASHDIR=1 ${CCACHE})
+elseif(CCACHE)
   set(CMAKE_CXX_COMPILER_LAUNCHER ${CCACHE})
 endif()
 find_program(MOLD mold)
-if(MOLD)
+if(MOLD AND CMAKE_CROSSCOMPILING)
+  # mold links for every processor, but a cross compiler looks for it under a name that no package installs.
+  file(MAKE_DIRECTORY ${PROJECT_BINARY_DIR}/linker)
+  file(CREATE_LINK ${MOLD} ${PROJECT_BINARY_DIR}/linker/ld.mold SYMBOLIC)
+  add_link_options(-B${PROJECT_BINARY_DIR}/linker -fuse-ld=mold)
+elseif(MOLD)
   add_link_options(-fuse-ld=mold)
 endif()
 add_link_options(-Wl,--as-needed)

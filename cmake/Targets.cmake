@@ -19,10 +19,11 @@ function(vantor_layer folder)
   vantor_precompile(vantor_${folder} code)
 endfunction()
 
-# vantor_tests(<folder> [EXCLUDE <regex>] [LINK <libraries>])
-# Builds every source below tests/<folder> into <folder>_tests. Each case runs in a process of its own.
+# vantor_tests(<folder> [EXCLUDE <regex>] [LINK <libraries>] [COST <number>])
+# Builds every source below tests/<folder> into <folder>_tests. Each case runs in a process of its own. A COST starts
+# the cases early when ctest has not timed them yet, so that long ones do not come last.
 function(vantor_tests folder)
-  cmake_parse_arguments(ARG "" "EXCLUDE" "LINK" ${ARGN})
+  cmake_parse_arguments(ARG "" "EXCLUDE;COST" "LINK" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/${folder}/*.cpp)
   if(ARG_EXCLUDE)
     list(FILTER sources EXCLUDE REGEX ${ARG_EXCLUDE})
@@ -34,6 +35,9 @@ function(vantor_tests folder)
   add_executable(${name}_tests ${sources})
   target_link_libraries(${name}_tests PRIVATE vantor_test_support GTest::gmock_main ${ARG_LINK})
   vantor_precompile(${name}_tests tests)
+  if(NOT ARG_COST)
+    set(ARG_COST 0)
+  endif()
   gtest_discover_tests(${name}_tests TEST_PREFIX ${name}. DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
-                       NO_PRETTY_VALUES)
+                       NO_PRETTY_VALUES PROPERTIES COST ${ARG_COST})
 endfunction()

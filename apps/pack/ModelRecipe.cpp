@@ -1,4 +1,5 @@
 #include "base/Error.h"
+#include "base/Math.h"
 #include "engine/world/FieldVisitor.h"
 #include "pack/GltfEncoder.h"
 #include "pack/RecipeFields.h"
@@ -97,11 +98,10 @@ class ModelRecipe : public RecipeFields {
     }
 
     void AddTriangle(const Vertex& a, const Vertex& b, const Vertex& c) {
-        const Vec3 normal = glm::cross(b.position - a.position, c.position - a.position);
         // Where the profile meets the axis, one triangle of each facet has no area.
-        if (glm::length(normal) > 1e-9f)
+        if (const Vec3 normal = TriangleNormal(a.position, b.position, c.position); normal != Vec3())
             for (const Vertex& corner : {a, b, c})
-                mVertices.emplace_back(corner).normal = glm::normalize(normal);
+                mVertices.emplace_back(corner).normal = normal;
     }
 
     std::vector<Part> mParts;

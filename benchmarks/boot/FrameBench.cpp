@@ -1,3 +1,4 @@
+#include "engine/world/SceneObject.h"
 #include "support/ScriptBench.h"
 #include "support/figures/ScriptFigures.h"
 
@@ -8,18 +9,22 @@ VANTOR_BENCHMARK(IdleFrame) {
     test::TestClient client;
     test::BootIdleClient(client);
     const auto frames = [&] { client.Step(2000); };
-    const auto bestTime = [&] {
-        double best = SecondsOf(frames);
-        for (int round = 0; round < 30; ++round)
-            best = std::min(best, SecondsOf(frames));
-        return best;
-    };
 
     test::AddIdleObjects(1000);
-    const double withFew = bestTime();
+    frames();
     ReportAtMost("frame: allocations of 2,000 idle frames in play", AllocationsOf(frames) + LuaHeapGrowthOf(frames), 0);
-    test::AddIdleObjects(99'000);
-    ReportAtMost("frame: with 100,000 idle objects / with 1,000", bestTime() / withFew, 2);
+
+    // The two cases take turns, so that a stretch of load on the machine disturbs both alike.
+    engine::SceneObject& crowd = engine::SceneObject::Create("crowd");
+    test::AddIdleObjects(99'000, &crowd.GetTransform());
+    double withMany = INFINITY, withFew = INFINITY;
+    for (int round = 0; round < 31; ++round) {
+        crowd.SetActive(true);
+        withMany = std::min(withMany, SecondsOf(frames));
+        crowd.SetActive(false);
+        withFew = std::min(withFew, SecondsOf(frames));
+    }
+    ReportAtMost("frame: with 100,000 idle objects / with 1,000 and the rest switched off", withMany / withFew, 2);
 }
 
 } // namespace

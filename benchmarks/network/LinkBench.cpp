@@ -1,5 +1,9 @@
+#include "network/NetManager.h"
+#include "network/link/TCPClient.h"
 #include "support/Measure.h"
 #include "support/figures/NetworkFigures.h"
+
+#include <ctime>
 
 namespace vantor::bench {
 namespace {
@@ -9,6 +13,45 @@ using test::LoopbackPeer;
 
 constexpr int kBurst = 100'000;
 constexpr std::size_t kBodySize = 64;
+
+/// What a bare C++ reader of a connection does with its messages: counts them, and reads each body.
+class CountingListener : public ConnectionListener {
+public:
+    void OnConnected(int, const std::string&, int) override { Connected = true; }
+    void OnConnectFailed(int) override {}
+    void OnLinkFailed(int, TCPEvent) override {}
+    void OnReceived(int, int, ByteView body) override {
+        ++Count;
+        benchmark::DoNotOptimize(body.front());
+    }
+
+    bool Connected = false;
+    std::int64_t Count = 0;
+};
+
+/// CPU seconds that this thread has used.
+double ThreadSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+/// The CPU time that this thread spends in `update` until `count` reaches `target`. Between updates that find
+/// nothing it sleeps, so that how the receive thread happens to be scheduled costs it nothing.
+template <class Update, class Count>
+double DeliveryTime(Update update, Count count, std::int64_t target) {
+    double spent = 0;
+    for (std::int64_t delivered = count(); delivered < target;) {
+        const double start = ThreadSeconds();
+        update();
+        spent += ThreadSeconds() - start;
+        if (const std::int64_t now = count(); now == delivered)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        else
+            delivered = now;
+    }
+    return spent;
+}
 
 void ReceiveAll(const Socket& socket, std::span<std::uint8_t> buffer) {
     while (!buffer.empty())
@@ -42,6 +85,46 @@ VANTOR_BENCHMARK(ReceiveBurst) {
     };
     ReportAtLeast("rate of 64-byte messages at a Lua handler / at a bare reader",
                   1 / TimeRatio(throughHandler, bareReader), 0.8);
+}
+
+// The main thread's own share of receiving: handing queued messages to a Lua handler, against handing the same to a
+// C++ listener through the same queue. The burst is written and left to queue before the clock starts.
+VANTOR_BENCHMARK(DeliverQueued) {
+    std::string burst;
+    for (int i = 0; i < kBurst; ++i)
+        burst += LoopbackPeer::Frame(1, std::string(kBodySize, static_cast<char>(i)));
+    const auto settle = [] { std::this_thread::sleep_for(std::chrono::milliseconds(300)); };
+
+    ConnectedScript script;
+    script.Run("count = 0");
+    const auto toHandler = [&] {
+        script.Run("count = 0 collectgarbage()"); // Every round starts from the same heap.
+        script.Peer.Write(burst);
+        settle();
+        return DeliveryTime([] { NetManager::Instance().Update(); }, [&] { return script.GetCount(); }, kBurst);
+    };
+
+    LoopbackPeer barePeer;
+    TCPClient bare(0);
+    CountingListener listener;
+    bare.Connect("127.0.0.1", barePeer.GetPort());
+    barePeer.Accept();
+    while (!listener.Connected)
+        bare.Update(&listener);
+    const auto toBareReader = [&] {
+        listener.Count = 0;
+        barePeer.Write(burst);
+        settle();
+        return DeliveryTime([&] { bare.Update(&listener); }, [&] { return listener.Count; }, kBurst);
+    };
+
+    double handler = INFINITY, bareReader = INFINITY;
+    for (int round = 0; round < 15; ++round) {
+        handler = std::min(handler, toHandler());
+        bareReader = std::min(bareReader, toBareReader());
+    }
+    ReportAtMost("main thread's time to deliver 100,000 queued messages to a Lua handler / to a C++ listener",
+                 handler / bareReader, 10);
 }
 
 VANTOR_BENCHMARK(SendAndEncode) {

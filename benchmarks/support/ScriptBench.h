@@ -8,6 +8,7 @@ namespace vantor::bench {
 
 /// The script loops and heap counting that the tests share.
 using test::LuaHeapGrowthOf;
+using test::MakeClosureLoop;
 using test::MakeScriptLoop;
 
 } // namespace vantor::bench

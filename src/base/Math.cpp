@@ -1,9 +1,14 @@
 #include "base/Math.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace vantor {
 namespace {
+
+/// The sine of the angle below which two directions count as parallel. Rounding the coordinates of points to floats
+/// moves a direction between them by about 1e-7, and a cross product's products by as much again.
+constexpr float kParallelSine = 1e-5f;
 
 float WrapAngle(double radians) {
     const float degrees = static_cast<float>(radians) * kRadToDeg + 0.0f; // Adding zero turns -0 into 0.
@@ -42,6 +47,19 @@ bool IsFinite(const Vec3& vector) {
 Vec3 Normalized(const Vec3& vector) {
     const float length = glm::length(vector);
     return length > 1e-12f && std::isfinite(length) ? vector / length : Vec3();
+}
+
+Vec3 UnitCross(const Vec3& a, const Vec3& b) {
+    const Vec3 cross = glm::cross(a, b);
+    const float length = glm::length(cross);
+    return length > kParallelSine * glm::length(a) * glm::length(b) && std::isfinite(length) ? cross / length : Vec3();
+}
+
+Vec3 TriangleNormal(const Vec3& a, const Vec3& b, const Vec3& c) {
+    const Vec3 cross = glm::cross(b - a, c - a);
+    const float length = glm::length(cross);
+    const float longest = std::max({glm::distance(a, b), glm::distance(b, c), glm::distance(c, a)});
+    return length > kParallelSine * longest * longest && std::isfinite(length) ? cross / length : Vec3();
 }
 
 Quat AngleAxis(float degrees, const Vec3& axis) {

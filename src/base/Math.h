@@ -64,6 +64,15 @@ inline Vec3 Horizontal(const Vec3& vector) {
     return {vector.x, 0, vector.z};
 }
 
+/// The unit vector at right angles to both, or zero where they are parallel, or as near as float rounding allows: a
+/// processor that fuses multiplies with adds leaves a trace of a cross product where another leaves none, so that a
+/// fixed threshold would decide differently on each.
+Vec3 UnitCross(const Vec3& a, const Vec3& b);
+
+/// The unit normal of the triangle, turned as the right-hand rule turns from a to b to c, or zero where the triangle
+/// is flat to within float rounding: where its area is that small beside the square of its longest side.
+Vec3 TriangleNormal(const Vec3& a, const Vec3& b, const Vec3& c);
+
 /// From 0 to 180; 0 if either has no direction.
 float AngleBetween(const Vec3& a, const Vec3& b);
 

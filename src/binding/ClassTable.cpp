@@ -9,6 +9,10 @@ namespace vantor::binding {
 namespace {
 
 // The metamethods below are closures over the class's members table and its ScriptClass.
+//
+// A method call is mostly look-up, so an object finds its methods without a call into C once it has used them: the
+// first method that it finds gives it a metatable of its own, whose __index is a table of the methods it has found.
+// The VM looks there first; only what is not there, properties above all, reaches IndexObject.
 constexpr int kMembers = lua_upvalueindex(1);
 
 const ScriptClass& OwnClass(lua_State* lua) {
@@ -67,14 +71,66 @@ int CallSetter(lua_State* lua, const Accessors* field) {
     return field->set(lua);
 }
 
+int IndexObject(lua_State* lua);
+
+/// The __index of an object's own members table: IndexObject, for the object that the closure keeps.
+int IndexThroughOwnMembers(lua_State* lua) {
+    lua_copy(lua, lua_upvalueindex(3), 1);
+    return IndexObject(lua);
+}
+
+/// Gives the object at 1 a metatable of its own, the same as its class's but for __index: that is a table of the
+/// object's own, whose metatable sends what it lacks to IndexObject. Pushes the table.
+void GiveOwnMembers(lua_State* lua, int classMetatable) {
+    luaL_checkstack(lua, 5, nullptr);
+    lua_createtable(lua, 0, 6);
+    for (lua_pushnil(lua); lua_next(lua, classMetatable); lua_rawset(lua, -4)) {
+        lua_pushvalue(lua, -2);
+        lua_insert(lua, -2);
+    }
+    lua_createtable(lua, 0, 2);
+    lua_createtable(lua, 0, 1);
+    const ScriptClass* type = ClassOfValue(lua, 1);
+    lua_rawgeti(lua, LUA_REGISTRYINDEX, type->membersRef);
+    lua_pushlightuserdata(lua, const_cast<ScriptClass*>(type));
+    lua_pushvalue(lua, 1);
+    lua_pushcclosure(lua, IndexThroughOwnMembers, 3);
+    lua_setfield(lua, -2, "__index");
+    lua_setmetatable(lua, -2);
+    lua_pushvalue(lua, -1);
+    lua_setfield(lua, -3, "__index");
+    lua_insert(lua, -2);
+    lua_setmetatable(lua, 1);
+}
+
+/// Leaves the member on top, which the object at 1 has just found under the key at 2, in the object's own members
+/// table, so that its next look-up is the VM's own and calls no C. Members are only ever added, and one that a class
+/// inherits is copied down to it, so what an object keeps there never goes stale. An object whose class changes gets
+/// its class's metatable back, and with it a new table on its next look-up.
+void KeepMember(lua_State* lua) {
+    luaL_checkstack(lua, 3, nullptr);
+    lua_getmetatable(lua, 1);
+    if (lua_getfield(lua, -1, "__index") != LUA_TTABLE) {
+        lua_pop(lua, 1);
+        GiveOwnMembers(lua, lua_gettop(lua));
+    }
+    lua_pushvalue(lua, 2);
+    lua_pushvalue(lua, -4);
+    lua_rawset(lua, -3);
+    lua_pop(lua, 2);
+}
+
+/// The __index of objects. A constant or a function that it finds, it leaves in the object's own members table.
 int IndexObject(lua_State* lua) {
     lua_pushvalue(lua, 2);
     int kind = lua_rawget(lua, kMembers);
-    if (kind == LUA_TFUNCTION)
-        return 1;
     if (kind == LUA_TNIL)
         kind = PushObjectMember(lua);
-    return kind == LUA_TLIGHTUSERDATA ? CallGetter(lua, TopAccessors(lua)) : 1;
+    if (kind == LUA_TLIGHTUSERDATA)
+        return CallGetter(lua, TopAccessors(lua));
+    if (kind != LUA_TNIL && ClassOfValue(lua, 1))
+        KeepMember(lua);
+    return 1;
 }
 
 int AssignToObject(lua_State* lua) {

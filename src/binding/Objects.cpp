@@ -51,7 +51,8 @@ void PushEngineObject(lua_State* lua, const engine::Object* object) {
     classes.PushIdentities(lua);
     lua_rawgeti(lua, -1, handle.slot);
     if (const EngineBox* known = ToBox<EngineBox>(lua, -1); known && known->handle == handle) {
-        RefreshClass(lua, -1);
+        if (known->type->engineClass != &object->GetClass()) [[unlikely]]
+            RefreshClass(lua, -1);
     } else {
         const ScriptClass& type = classes.FindFor(*object);
         lua_pop(lua, 1);
@@ -60,7 +61,14 @@ void PushEngineObject(lua_State* lua, const engine::Object* object) {
         lua_pushvalue(lua, -1);
         lua_rawseti(lua, -3, handle.slot);
     }
-    lua_remove(lua, -2);
+    lua_replace(lua, -2);
+}
+
+const ScriptClass* ClassOfValue(lua_State* lua, int index) {
+    if (const EngineBox* box = ToBox<EngineBox>(lua, index))
+        return box->type;
+    const PlainBox* box = ToBox<PlainBox>(lua, index);
+    return box ? box->type : nullptr;
 }
 
 const ScriptClass* RefreshClass(lua_State* lua, int index) {

@@ -33,6 +33,9 @@ bool MatchesEngineClass(lua_State* lua, int index, const engine::ClassInfo& type
 /// Pushes nil for null and for a destroyed object.
 void PushEngineObject(lua_State* lua, const engine::Object* object);
 
+/// The class of the object at `index`, engine or plain, as its Lua value knows it; null for any other value.
+const ScriptClass* ClassOfValue(lua_State* lua, int index);
+
 /// If the engine object at `index` has become one of another class, gives its Lua value that class and returns it.
 const ScriptClass* RefreshClass(lua_State* lua, int index);
 

@@ -55,7 +55,8 @@ bool IsTouchInsideUI(Camera&, RectTransform& rect, float x, float y) {
 void CameraToWorldDir2D(Camera& self, float x, float z, float& worldX, float& worldZ) {
     const Vec3 push = self.GetTransform().GetRotation() * Vec3(x, 0, z);
     const float length = std::hypot(push.x, push.z);
-    Unpack(length > 0.00001f ? Vec2(push.x, push.z) / length : Vec2(), worldX, worldZ);
+    // Looking straight up or down, the push has no direction along the ground, or only what rounding leaves of it.
+    Unpack(length > 1e-5f * std::hypot(x, z) ? Vec2(push.x, push.z) / length : Vec2(), worldX, worldZ);
 }
 
 float GetSceneUIDistance(Camera& self, float scale) {

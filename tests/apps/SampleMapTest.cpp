@@ -1,5 +1,6 @@
 #include "engine/render/StaticBatch.h"
 #include "engine/world/SceneObject.h"
+#include "support/Pace.h"
 #include "support/SampleGame.h"
 
 #include <fmt/core.h>
@@ -33,7 +34,7 @@ struct SampleMapTest : testing::Test, test::SampleGame {
 TEST_F(SampleMapTest, AHundredLoadsLeaveNothingBehind) {
     VisitMap(); // The first one compiles shaders and fills pools, which stay.
     const Holdings before = SettleHoldings();
-    for (int visit = 0; visit < 100; ++visit) {
+    for (int visit = 0, visits = test::SoakRounds(100, 5); visit < visits; ++visit) {
         const Holdings onMap = VisitMap();
         ASSERT_GT(onMap.bundles, before.bundles);
         ASSERT_GT(onMap.gpuObjects, before.gpuObjects);

@@ -1,6 +1,7 @@
 #include "base/Files.h"
 #include "base/Picture.h"
 #include "base/Text.h"
+#include "support/Pace.h"
 #include "support/Program.h"
 #include "support/ProjectPaths.h"
 #include "support/TempFolder.h"
@@ -14,7 +15,8 @@ using testing::HasSubstr;
 
 TEST(SampleTest, UpdatesToItsSecondReleaseAndPlaysItsTourWithoutAComplaint) {
     const test::TempFolder work;
-    test::Program play(test::SourcePath("sample/play"), {"--tour", "--size", "334x188", "--rate", "0", "--bin",
+    test::Program play(test::SourcePath("sample/play"), {"--tour", "--size", "334x188", "--rate", "0", "--patience",
+                                                         fmt::format("{:.0f}", test::Patience(120)), "--bin",
                                                          test::BuildPath("bin"), "--work", work.GetPath()});
     ASSERT_EQ(play.Wait(), 0) << play.GetOutput();
     EXPECT_THAT(play.GetOutput(), HasSubstr("Release 2"));

@@ -1,6 +1,7 @@
 #include "base/Files.h"
 #include "base/Text.h"
 #include "engine/world/Time.h"
+#include "support/Pace.h"
 #include "support/Program.h"
 #include "support/ProjectPaths.h"
 #include "support/VirtualDisplay.h"
@@ -18,13 +19,14 @@ TEST(WholeGameTest, IsPlayedFromTheLauncherToTheQuit) {
     ASSERT_TRUE(display.IsOpen()) << "Xvfb did not start";
     const test::TempFolder work;
     test::Program play(test::SourcePath("sample/play"), {"--tour", "--launcher", "--size", "222x125", "--rate", "0",
+                                                         "--patience", fmt::format("{:.0f}", test::Patience(120)),
                                                          "--bin", test::BuildPath("bin"), "--work", work.GetPath()});
     play.AwaitOutput("Playing the tour");
     const auto readLog = [&] { return ReadFile(work / "tour.log") ? work.Read("tour.log") : ""; };
 
     // The launcher's button refuses, with an error, until the channels have come.
     constexpr std::string_view kLaunched = "SplashState Enter!";
-    const double deadline = engine::Time::GetRealTime() + 120;
+    const double deadline = engine::Time::GetRealTime() + test::Patience(120);
     while (!Contains(readLog(), kLaunched)) {
         ASSERT_LT(engine::Time::GetRealTime(), deadline) << readLog();
         ASSERT_EQ(std::system("xdotool mousemove 111 68 click 1"), 0);

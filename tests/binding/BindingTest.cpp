@@ -13,6 +13,7 @@ using testing::HasSubstr;
 
 struct Shape {
     virtual ~Shape() = default;
+    int CountSides() const { return sides; }
     int sides = 3;
 };
 
@@ -77,7 +78,7 @@ protected:
             Exports lua(thread);
             ExportWorld(lua);
             lua.Class<WideTransform, engine::Transform>("Test.Wide").Field<&WideTransform::width>("width");
-            lua.Class<Shape>("Test.Shape").Field<&Shape::sides>("sides");
+            lua.Class<Shape>("Test.Shape").Field<&Shape::sides>("sides").Method<&Shape::CountSides>("CountSides");
             lua.Class<Box, Shape>("Test.Box").Constructor<&New<Box>>().ReadOnlyField<&Box::label>("label");
             lua.Class<Probe>("Probe")
                 .Static<&Probe::Echo<bool>>("Bool")
@@ -224,6 +225,42 @@ TEST_F(BindingTest, TheAddressOfAReleasedObjectIsNoObject) {
         Probe.kept = address
     )"),
                 HasSubstr("Test.Shape expected, got userdata"));
+}
+
+// An object keeps the methods that it has found in a table of its own; none of that may show.
+TEST_F(BindingTest, AnObjectThatHasFoundItsMethodsKeepsEveryRule) {
+    ASSERT_EQ(Run(R"(
+        local object = Engine.SceneObject("a")
+        local transform = object.transform
+        assert(transform:GetSiblingIndex() == 0)
+        assert(transform.childCount == 0 and transform.parent == nil and transform.width == nil)
+        for _, name in ipairs({"__index", "__newindex", "__name", "__metatable", "__gc"}) do
+            assert(transform[name] == nil, name)
+        end
+        assert(getmetatable(transform) == "Engine.Transform")
+        assert(not pcall(function() transform.GetChild = print end))
+        transform.parent = Engine.SceneObject("parent").transform
+        assert(transform.parent.childCount == 1 and transform.parent:GetChild(0) == transform)
+
+        local own = debug.getmetatable(transform).__index
+        assert(own.childCount == 0 and own.GetChild == transform.GetChild)
+        assert(debug.getmetatable(own).__index(5, "childCount") == 0)
+        debug.getmetatable(object).__index(5, "SetActive")
+
+        assert(rawequal(object:AddComponent(Test.Wide), transform) and transform.width == 7)
+        assert(transform:GetSiblingIndex() == 0 and transform.parent.name == "parent")
+        kept = transform
+        Engine.Object.Destroy(object)
+    )"),
+              "");
+    Step();
+    EXPECT_THAT(Run("kept:GetSiblingIndex()"), HasSubstr("has been destroyed"));
+    EXPECT_THAT(Run("return kept.childCount"), HasSubstr("has been destroyed"));
+
+    ASSERT_EQ(Run("local box = Test.Box() assert(box:CountSides() == 3 and box.label == 'box') Probe.kept = box"), "");
+    const std::weak_ptr<Shape> watched = std::exchange(Probe::sKept, nullptr);
+    Run("collectgarbage() collectgarbage()");
+    EXPECT_TRUE(watched.expired());
 }
 
 TEST_F(BindingTest, CallbacksOutliveTheirCoroutineAndContainTheirErrors) {

@@ -3,6 +3,7 @@
 #include "base/Error.h"
 #include "base/Text.h"
 #include "engine/world/Time.h"
+#include "support/Pace.h"
 #include "support/ProjectPaths.h"
 
 #include <fcntl.h>
@@ -31,14 +32,27 @@ Program::Program(std::string_view name, std::vector<std::string> arguments, std:
     for (char** entry = environ; *entry; ++entry)
         environment.emplace_back(*entry);
 
+    // The output file is opened here rather than by the child, so that it is there as soon as this returns: where
+    // posix_spawn returns before the child has run at all (as under an emulator that forks in place of vfork), a
+    // read at once would find no file.
     const std::string output = mFolder / "output";
+    const int file = ::open(output.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_APPEND | O_CLOEXEC, 0600);
+    if (file < 0)
+        throw Error("cannot create {}", output);
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, output.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0600);
-    posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
-    const int failure = posix_spawn(&mProcess, arguments[0].c_str(), &actions, nullptr,
+    posix_spawn_file_actions_adddup2(&actions, file, STDOUT_FILENO);
+    posix_spawn_file_actions_adddup2(&actions, file, STDERR_FILENO);
+    // In a process group of its own, so that what it starts in turn can be killed with it.
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP);
+    posix_spawnattr_setpgroup(&attributes, 0);
+    const int failure = posix_spawn(&mProcess, arguments[0].c_str(), &actions, &attributes,
                                     NullTerminated(arguments).data(), NullTerminated(environment).data());
+    posix_spawnattr_destroy(&attributes);
     posix_spawn_file_actions_destroy(&actions);
+    ::close(file);
     if (failure != 0)
         throw Error("cannot start {}", arguments[0]);
 }
@@ -46,7 +60,7 @@ Program::Program(std::string_view name, std::vector<std::string> arguments, std:
 Program::~Program() {
     if (mProcess == 0)
         return;
-    Signal(SIGKILL);
+    ::kill(-mProcess, SIGKILL);
     ::waitpid(mProcess, nullptr, 0);
 }
 
@@ -78,7 +92,7 @@ bool Program::HasEnded() {
 }
 
 void Program::Pause(double started) const {
-    if (engine::Time::GetRealTime() > started + 600)
+    if (engine::Time::GetRealTime() > started + Patience(600))
         throw Error("the program hangs:\n{}", GetOutput());
     std::this_thread::sleep_for(std::chrono::milliseconds(2));
 }

@@ -8,7 +8,8 @@
 
 namespace vantor::test {
 
-/// One of the project's programs, running in a process of its own. It is killed if it is still running at the end.
+/// One of the project's programs, running in a process of its own. It is killed, with whatever it started, if it is
+/// still running at the end.
 class Program {
 public:
     /// `name` is as in "vantor-client", or an absolute path; `environment` holds further "NAME=value" entries.
@@ -17,7 +18,8 @@ public:
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;
 
-    /// The exit code, or minus the signal that ended it. Throws, with the output, if it runs for ten minutes.
+    /// The exit code, or minus the signal that ended it. Throws, with the output, if it runs for ten minutes, or
+    /// as much longer as the tests run slower here.
     int Wait();
     /// Waits until the output holds `piece`, and throws if it never does.
     void AwaitOutput(std::string_view piece);

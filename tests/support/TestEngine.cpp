@@ -2,6 +2,7 @@
 
 #include "boot/Layers.h"
 #include "engine/world/Time.h"
+#include "support/Pace.h"
 
 #include <thread>
 
@@ -18,7 +19,7 @@ void TestEngine::Step(int frames, float seconds) {
 }
 
 bool TestEngine::StepUntil(const std::function<bool()>& done) {
-    const double deadline = engine::Time::GetRealTime() + 60;
+    const double deadline = engine::Time::GetRealTime() + Patience(60);
     while (!done()) {
         if (engine::Time::GetRealTime() > deadline)
             return false;

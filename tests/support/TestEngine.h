@@ -19,8 +19,8 @@ public:
 
     void Step(int frames = 1, float seconds = kStep);
 
-    /// Steps until `done`, leaving other threads time to work. False if that takes a minute of real time, so a
-    /// slow machine only makes a test slower.
+    /// Steps until `done`, leaving other threads time to work. False if that takes a minute of real time (more
+    /// where the tests run slower), so a slow machine only makes a test slower.
     [[nodiscard]] bool StepUntil(const std::function<bool()>& done);
 
     /// The application data folder and the writable folder.

@@ -5,6 +5,8 @@
 namespace vantor::test {
 namespace {
 
+constexpr int kRate = 8000;
+
 std::string LittleEndian(std::size_t value, int size) {
     std::string bytes;
     for (int i = 0; i < size; ++i)
@@ -18,13 +20,16 @@ std::string Chunk(const std::string& name, const std::string& body) {
 
 } // namespace
 
-std::string MakeWav(float seconds) {
-    constexpr int kPcm = 1, kChannels = 1, kRate = 8000, kFrameSize = 1, kBits = 8;
+std::string MakeWavOf(std::string_view samples) {
+    constexpr int kPcm = 1, kChannels = 1, kFrameSize = 1, kBits = 8;
     const std::string format = LittleEndian(kPcm, 2) + LittleEndian(kChannels, 2) + LittleEndian(kRate, 4) +
                                LittleEndian(kRate * kFrameSize, 4) + LittleEndian(kFrameSize, 2) +
                                LittleEndian(kBits, 2);
-    const std::string samples(std::lround(seconds * kRate), '\xC0');
-    return Chunk("RIFF", "WAVE" + Chunk("fmt ", format) + Chunk("data", samples));
+    return Chunk("RIFF", "WAVE" + Chunk("fmt ", format) + Chunk("data", std::string(samples)));
+}
+
+std::string MakeWav(float seconds) {
+    return MakeWavOf(std::string(std::lround(seconds * kRate), '\xC0'));
 }
 
 } // namespace vantor::test

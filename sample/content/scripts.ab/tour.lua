@@ -6,7 +6,7 @@ local task = require("lib.task")
 
 local MOUSE = Engine.Pointer.mouseId
 -- Real seconds, so that a slow machine only makes the tour slower.
-local PATIENCE = 120
+local PATIENCE = VantorClient.GameConfig.GetClientConfigInt("TourPatience", 120)
 
 local tour = {}
 

@@ -61,19 +61,35 @@ AudioSamples AudioSamples::DecodeWav(ByteView file) {
     if (format.freq <= 0 || format.freq > kHighestRate || size > kLargestFile)
         throw Error("a sound of {} bytes at {} frames a second cannot be played", size, format.freq);
 
+    // 8-bit samples are widened here, exactly. SDL goes through floats for them, rounded differently on different
+    // processors, so that the same file would sound a little different from phone to desktop.
+    ByteView source(data, size);
+    SDL_AudioFormat sourceFormat = format.format;
+    std::vector<std::int16_t> widened;
+    if (format.format == AUDIO_U8 || format.format == AUDIO_S8) {
+        const int zero = format.format == AUDIO_U8 ? 128 : 0;
+        widened.reserve(size);
+        for (const std::uint8_t value : source) {
+            const int level = format.format == AUDIO_U8 ? value : static_cast<std::int8_t>(value);
+            widened.push_back(static_cast<std::int16_t>((level - zero) * 256));
+        }
+        source = {reinterpret_cast<const std::uint8_t*>(widened.data()), widened.size() * sizeof(std::int16_t)};
+        sourceFormat = AUDIO_S16SYS;
+    }
+
     AudioSamples samples{format.freq, std::min<int>(format.channels, 2)};
     SDL_AudioCVT conversion;
-    if (SDL_BuildAudioCVT(&conversion, format.format, format.channels, format.freq, AUDIO_S16SYS,
+    if (SDL_BuildAudioCVT(&conversion, sourceFormat, format.channels, format.freq, AUDIO_S16SYS,
                           static_cast<Uint8>(samples.channels), format.freq) < 0)
         throw Error("unsupported sound format: {}", SDL_GetError());
-    if (size == 0)
+    if (source.empty())
         return samples;
 
     // SDL converts in place, and needs room for the largest of its steps.
-    samples.values.resize((std::size_t{size} * conversion.len_mult + 1) / sizeof(std::int16_t));
-    std::memcpy(samples.values.data(), data, size);
+    samples.values.resize((source.size() * conversion.len_mult + 1) / sizeof(std::int16_t));
+    std::memcpy(samples.values.data(), source.data(), source.size());
     conversion.buf = reinterpret_cast<Uint8*>(samples.values.data());
-    conversion.len = static_cast<int>(size);
+    conversion.len = static_cast<int>(source.size());
     if (SDL_ConvertAudio(&conversion) < 0)
         throw Error("the sound cannot be converted: {}", SDL_GetError());
     samples.values.resize(conversion.len_cvt / sizeof(std::int16_t));

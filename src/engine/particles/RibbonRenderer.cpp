@@ -1,5 +1,6 @@
 #include "engine/particles/RibbonRenderer.h"
 
+#include "base/Math.h"
 #include "engine/render/Camera.h"
 #include "engine/world/FieldVisitor.h"
 
@@ -31,7 +32,7 @@ void RibbonRenderer::BuildMesh(const Camera& camera, Mesh& mesh) const {
             Normalized(point - before) + Normalized(GetWorldPoint(std::min(index + 1, count - 1)) - point);
         const Vec3 sight = camera.IsOrthographic() ? eye.GetForward() : point - eye.GetPosition();
         // Where the strip doubles back or points at the eye, it keeps the side it had.
-        if (const Vec3 across = Normalized(glm::cross(sight, along)); across != Vec3())
+        if (const Vec3 across = UnitCross(sight, along); across != Vec3())
             side = across;
 
         covered += glm::distance(before, point);

@@ -1,5 +1,6 @@
 #include "engine/physics/Collider.h"
 
+#include "base/Math.h"
 #include "engine/physics/ColliderTree.h"
 
 #include <glm/gtc/matrix_inverse.hpp>
@@ -31,8 +32,8 @@ bool Collider::Refresh() {
     constexpr float kSliver = 1e-5f;
     for (int axis = 0; axis < 3; ++axis)
         if (Vec3(shapeToWorld[axis]) == Vec3()) {
-            const Vec3 across = glm::cross(Vec3(shapeToWorld[(axis + 1) % 3]), Vec3(shapeToWorld[(axis + 2) % 3]));
-            shapeToWorld[axis] = Vec4(Normalized(across) * kSliver, 0);
+            const Vec3 across = UnitCross(Vec3(shapeToWorld[(axis + 1) % 3]), Vec3(shapeToWorld[(axis + 2) % 3]));
+            shapeToWorld[axis] = Vec4(across * kSliver, 0);
         }
 
     mLayerBit = MaskOf(GetSceneObject().GetLayer());

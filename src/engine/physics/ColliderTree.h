@@ -30,6 +30,7 @@ private:
     std::unique_ptr<Boxes> mBoxes;
     LiveList<Collider> mStale;
     int mChangesSinceBalanced = 0;
+    std::vector<Collider*> mCandidates;
     std::vector<RaycastHit> mHits;
 };
 

@@ -124,6 +124,12 @@ TEST(WavTest, ADamagedHeaderIsRefusedOrStillPlayable) {
         }
 }
 
+TEST(WavTest, EightBitSamplesWidenExactlyOnEveryProcessor) {
+    using namespace std::literals;
+    const std::vector<std::int16_t> widened{-32768, -16384, -256, 0, 16384, 32512};
+    EXPECT_EQ(AudioSamples::DecodeWav(AsBytes(test::MakeWavOf("\x00\x40\x7F\x80\xC0\xFF"sv))).values, widened);
+}
+
 TEST(WavTest, ALengthThatIsOnlyClaimedTakesNoMemory) {
     const auto readPeakKilobytes = [] {
         std::ifstream status("/proc/self/status");

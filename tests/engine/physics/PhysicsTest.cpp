@@ -79,6 +79,31 @@ TEST_F(PhysicsTest, SeesEveryChangeWithoutAFrameInBetween) {
     EXPECT_EQ(HeightAt(0, 0), kMiss);
 }
 
+// A map's colliders arrive all at once, and the tree is rebuilt for them; every one must stay where it is found.
+TEST_F(PhysicsTest, ARebuiltTreeFollowsEveryColliderThatMovesOrGoes) {
+    constexpr int kSide = 8;
+    std::vector<BoxCollider*> tiles;
+    for (int x = 0; x < kSide; ++x)
+        for (int z = 0; z < kSide; ++z)
+            tiles.push_back(&Place<BoxCollider>({x, (x * kSide + z) % 3, z}));
+    const auto expected = [&](int x, int z) { return (x * kSide + z) % 3 + 0.5f; };
+    for (int x = 0; x < kSide; ++x)
+        for (int z = 0; z < kSide; ++z)
+            ASSERT_NEAR(HeightAt(x, z), expected(x, z), 1e-5f) << x << ", " << z;
+
+    for (int i = 0; i < kSide * kSide; i += 2)
+        tiles[i]->GetTransform().SetPosition(tiles[i]->GetTransform().GetPosition() + Vec3(0, 10, 0));
+    for (int i = 1; i < kSide * kSide; i += 6)
+        DestroyNow(*tiles[i]);
+    Step();
+    for (int x = 0; x < kSide; ++x)
+        for (int z = 0; z < kSide; ++z) {
+            const int i = x * kSide + z;
+            const float height = i % 6 == 1 ? kMiss : expected(x, z) + (i % 2 == 0 ? 10 : 0);
+            EXPECT_NEAR(HeightAt(x, z), height, 1e-5f) << x << ", " << z;
+        }
+}
+
 TEST_F(PhysicsTest, ShapesFollowRotationAndScale) {
     Transform& box = Place<BoxCollider>({}).GetTransform();
     box.SetLocalScale({10, 0, 2});

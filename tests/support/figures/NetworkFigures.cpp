@@ -35,6 +35,15 @@ void ConnectedScript::Run(std::string_view script) {
         throw Error("{}", outcome.error);
 }
 
+std::int64_t ConnectedScript::GetCount() const {
+    std::int64_t count = 0;
+    mState->Protected([&](lua_State* lua) {
+        lua_getglobal(lua, "count");
+        count = lua_tointeger(lua, -1);
+    });
+    return count;
+}
+
 SendFigures MeasureSendAndEncode() {
     ConnectedScript script;
     const std::jthread server([&] {

@@ -23,6 +23,8 @@ public:
 
     /// Throws the chunk's error.
     void Run(std::string_view script);
+    /// The messages that the handler has counted.
+    std::int64_t GetCount() const;
 
     LoopbackPeer Peer;
 

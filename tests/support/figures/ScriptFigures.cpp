@@ -95,9 +95,9 @@ void BootIdleClient(TestClient& client) {
     client.Boot();
 }
 
-void AddIdleObjects(int count) {
+void AddIdleObjects(int count, engine::Transform* parent) {
     for (int i = 0; i < count; ++i)
-        engine::SceneObject::Create("idle").AddComponent<Idle>();
+        engine::SceneObject::Create("idle", parent).AddComponent<Idle>();
 }
 
 } // namespace vantor::test

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/world/Transform.h"
 #include "support/TestClient.h"
 
 #include <cstddef>
@@ -42,7 +43,7 @@ std::function<void()> MakeTurningVisibilityLoop();
 
 /// Boots a client whose script has callbacks for every phase of a frame, each of which does nothing.
 void BootIdleClient(TestClient& client);
-/// Objects that each carry a component with no work to do.
-void AddIdleObjects(int count);
+/// Objects that each carry a component with no work to do; children of `parent` if there is one.
+void AddIdleObjects(int count, engine::Transform* parent = nullptr);
 
 } // namespace vantor::test

@@ -6,8 +6,10 @@
 
 namespace vantor::test {
 
-std::function<void()> MakeScriptLoop(std::string_view setUp, std::string_view body, int count) {
-    TestClient::Run(fmt::format("Loop = function() {} for i = 1, {} do {} end end", setUp, count, body));
+namespace {
+
+std::function<void()> RunLoop(std::string_view script) {
+    TestClient::Run(script);
     binding::LuaFunction loop;
     ScriptManager::Instance().GetLuaState()->Protected([&](lua_State* lua) {
         lua_getglobal(lua, "Loop");
@@ -17,6 +19,16 @@ std::function<void()> MakeScriptLoop(std::string_view setUp, std::string_view bo
         if (const binding::Outcome outcome = loop.Call(); !outcome)
             throw Error("{}", outcome.error);
     };
+}
+
+} // namespace
+
+std::function<void()> MakeScriptLoop(std::string_view setUp, std::string_view body, int count) {
+    return RunLoop(fmt::format("Loop = function() {} for i = 1, {} do {} end end", setUp, count, body));
+}
+
+std::function<void()> MakeClosureLoop(std::string_view setUp, std::string_view body, int count) {
+    return RunLoop(fmt::format("{} Loop = function() for i = 1, {} do {} end end", setUp, count, body));
 }
 
 double LuaHeapGrowthOf(const std::function<void()>& work) {
