@@ -20,6 +20,17 @@ if(VANTOR_SANITIZE)
   add_link_options(-fsanitize=${VANTOR_SANITIZE})
 endif()
 
+# The checks of VANTOR_ASSERT (base/Assert.h): on wherever the build is meant for finding faults, off in a release.
+if(VANTOR_SANITIZE OR CMAKE_BUILD_TYPE STREQUAL "Debug")
+  set(assertions_by_default ON)
+else()
+  set(assertions_by_default OFF)
+endif()
+option(VANTOR_ASSERTIONS "Check the invariants that only the framework's own code can break" ${assertions_by_default})
+if(VANTOR_ASSERTIONS)
+  add_compile_definitions(VANTOR_ASSERTIONS=1)
+endif()
+
 # A build for another processor can keep its objects in a cache of its own, so that they do not push the native ones
 # out. That cache takes paths relative to the source folder and ignores the build folder's, so that every clone shares
 # it; a debugger may then show the folder of the build that filled it.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Assert.h"
 #include "base/ScopeExit.h"
 
 #include <cstddef>
@@ -12,6 +13,7 @@ namespace vantor {
 class LiveListEntry {
 public:
     LiveListEntry() = default;
+    ~LiveListEntry() { VANTOR_ASSERT(!IsListed()); }
     LiveListEntry(const LiveListEntry&) = delete;
     LiveListEntry& operator=(const LiveListEntry&) = delete;
 
@@ -39,10 +41,11 @@ public:
         mPlaces.push_back({&member, &entry});
     }
 
-    /// Does nothing if the member is not listed.
+    /// Does nothing if the member is not listed. A listed one must be listed here.
     void Remove(LiveListEntry& entry) {
         if (!entry.IsListed())
             return;
+        VANTOR_ASSERT(entry.mIndex < mPlaces.size() && mPlaces[entry.mIndex].entry == &entry);
         mPlaces[entry.mIndex] = {};
         entry.mIndex = LiveListEntry::kUnlisted;
         ++mHoles;

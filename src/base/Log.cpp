@@ -1,5 +1,6 @@
 #include "base/Log.h"
 
+#include "base/Assert.h"
 #include "base/Permanent.h"
 #include "base/ScopeExit.h"
 
@@ -46,6 +47,7 @@ void Log::Write(Severity severity, fmt::string_view format, fmt::format_args arg
     if (std::exchange(listeners.notifying, true))
         return;
     const ScopeExit done([&] { listeners.notifying = false; });
+    const NoScriptsHere noScripts; // Every thread that logs would wait for the script.
     listeners.all.ForEach([&](const LogListener& listener) { listener.mCallback(severity, message); });
 }
 

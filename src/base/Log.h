@@ -36,8 +36,8 @@ private:
 };
 
 /// Hears every message for as long as it lives. The callback runs on the thread that logs, one call at a
-/// time; what it logs itself is not heard again. A callback may make or end listeners: one that ends is not called
-/// again, and one that is made hears the next message.
+/// time and under the log's lock, so it must not run scripts; what it logs itself is not heard again. A callback may
+/// make or end listeners: one that ends is not called again, and one that is made hears the next message.
 class LogListener {
 public:
     using Callback = std::function<void(Severity, std::string_view)>;

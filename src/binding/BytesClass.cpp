@@ -32,30 +32,34 @@ std::uint8_t* FindByte(lua_State* lua) {
 }
 
 int GetByte(lua_State* lua) {
+    StackGuard stack(lua);
     if (const std::uint8_t* byte = FindByte(lua))
         lua_pushinteger(lua, *byte);
     else
         lua_pushnil(lua);
-    return 1;
+    return stack.Returns(1);
 }
 
 int SetByte(lua_State* lua) {
+    StackGuard stack(lua);
     std::uint8_t* byte = FindByte(lua);
     if (!byte)
         throw ArgumentError(2, "index out of range");
     *byte = Read<std::uint8_t>(lua, 3);
-    return 0;
+    return stack.Returns(0);
 }
 
 int GetLength(lua_State* lua) {
+    StackGuard stack(lua);
     lua_pushinteger(lua, static_cast<lua_Integer>(ReadSelf(lua).size));
-    return 1;
+    return stack.Returns(1);
 }
 
 int ToString(lua_State* lua) {
+    StackGuard stack(lua);
     BytesBox& box = ReadSelf(lua);
     PushString(lua, AsText({box.GetData(), box.size}));
-    return 1;
+    return stack.Returns(1);
 }
 
 /// Engine.Bytes(s): pushing the view makes the copy that the new value owns.
@@ -71,6 +75,7 @@ void OpenBytesClass(lua_State* lua) {
                                                 {"__len", Shielded<GetLength>},
                                                 {"__tostring", Shielded<ToString>},
                                                 {nullptr, nullptr}};
+    const StackGuard stack(lua);
     NewProtectedMetatable(lua, kClassName);
     luaL_setfuncs(lua, kMetamethods, 0);
     lua_rawsetp(lua, LUA_REGISTRYINDEX, &kMetatableKey);
@@ -78,6 +83,7 @@ void OpenBytesClass(lua_State* lua) {
 }
 
 void PushBytes(lua_State* lua, ByteView bytes) {
+    const StackGuard stack(lua, 1);
     auto* box = new (lua_newuserdata(lua, sizeof(BytesBox) + bytes.size())) BytesBox{.size = bytes.size()};
     std::copy(bytes.begin(), bytes.end(), box->GetData());
     lua_rawgetp(lua, LUA_REGISTRYINDEX, &kMetatableKey);

@@ -24,6 +24,7 @@ struct ReferenceOfKind {
 template <class... Args>
 void PushAndCall(lua_State* lua, const LuaFunction& function, int results, Args&&... args) {
     static_assert(sizeof...(Args) < LUA_MINSTACK - 4);
+    const StackGuard stack(lua, results);
     function.Push(lua);
     (binding::Push(lua, std::forward<Args>(args)), ...);
     lua_call(lua, sizeof...(Args), results);

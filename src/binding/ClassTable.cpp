@@ -22,6 +22,7 @@ const ScriptClass& OwnClass(lua_State* lua) {
 /// Pushes the member that the key at position 2 names, or nil, and returns its Lua type. An inherited member is
 /// copied down, so that the next look-up takes one step.
 int PushMember(lua_State* lua, const ScriptClass& owner) {
+    const StackGuard stack(lua, 1);
     luaL_checkstack(lua, 3, nullptr); // Each base class that is searched holds one more slot.
     lua_rawgeti(lua, LUA_REGISTRYINDEX, owner.membersRef);
     lua_pushvalue(lua, 2);
@@ -41,9 +42,13 @@ int PushMember(lua_State* lua, const ScriptClass& owner) {
 
 /// The same for the object at position 1, whose class may have changed since it was handed to the scripts.
 int PushObjectMember(lua_State* lua) {
+    const StackGuard stack(lua, 1);
     const int kind = PushMember(lua, OwnClass(lua));
     const ScriptClass* changed = kind == LUA_TNIL ? RefreshClass(lua, 1) : nullptr;
-    return changed ? PushMember(lua, *changed) : kind;
+    if (!changed)
+        return kind;
+    lua_pop(lua, 1);
+    return PushMember(lua, *changed);
 }
 
 const Accessors& TopAccessors(lua_State* lua) {
@@ -152,6 +157,7 @@ int CallClass(lua_State* lua) {
 }
 
 void NewMetatable(lua_State* lua, ScriptClass& owner, const luaL_Reg* metamethods) {
+    const StackGuard stack(lua, 1);
     NewProtectedMetatable(lua, owner.name);
     lua_rawgeti(lua, LUA_REGISTRYINDEX, owner.membersRef);
     lua_pushlightuserdata(lua, &owner);
@@ -160,6 +166,7 @@ void NewMetatable(lua_State* lua, ScriptClass& owner, const luaL_Reg* metamethod
 
 /// Pushes the table at a dotted global name, making the tables on the way that are missing.
 void PushNamedTable(lua_State* lua, std::string_view name) {
+    const StackGuard stack(lua, 1);
     lua_pushglobaltable(lua);
     for (const std::string_view step : Split(name, '.')) {
         PushString(lua, step);
@@ -181,6 +188,7 @@ int DepthOf(const ScriptClass* type) {
 } // namespace
 
 void NewProtectedMetatable(lua_State* lua, std::string_view className) {
+    const StackGuard stack(lua, 1);
     lua_newtable(lua);
     for (const char* key : {"__name", "__metatable"}) {
         PushString(lua, className);
@@ -193,6 +201,7 @@ ClassTable& ClassTable::Of(lua_State* lua) {
 }
 
 void ClassTable::Open(lua_State* lua) {
+    const StackGuard stack(lua);
     lua_newtable(lua);
     lua_newtable(lua);
     lua_pushliteral(lua, "v");
@@ -210,6 +219,7 @@ ScriptClass& ClassTable::Add(lua_State* lua, ScriptClass description) {
 
     if (Find(*description.type))
         throw Error("{} is exported twice", description.name);
+    const StackGuard stack(lua);
     ScriptClass& added = mClasses.emplace_back(std::move(description));
     mByType[added.type] = &added;
     mByEngineClass.clear();
@@ -235,6 +245,7 @@ ScriptClass& ClassTable::Add(lua_State* lua, ScriptClass description) {
 }
 
 void ClassTable::PushClass(lua_State* lua, const engine::ClassInfo& type) const {
+    const StackGuard stack(lua, 1);
     lua_rawgeti(lua, LUA_REGISTRYINDEX, mClassesByTableRef);
     for (lua_pushnil(lua); lua_next(lua, -2); lua_pop(lua, 1)) {
         if (static_cast<const ScriptClass*>(lua_touserdata(lua, -1))->engineClass == &type) {
@@ -247,6 +258,7 @@ void ClassTable::PushClass(lua_State* lua, const engine::ClassInfo& type) const 
 }
 
 void ClassTable::AddMember(lua_State* lua, const ScriptClass& owner, std::string_view name) {
+    const StackGuard stack(lua, -1);
     lua_rawgeti(lua, LUA_REGISTRYINDEX, owner.membersRef);
     PushString(lua, name);
     if (lua_rawget(lua, -2) != LUA_TNIL)
@@ -258,6 +270,7 @@ void ClassTable::AddMember(lua_State* lua, const ScriptClass& owner, std::string
 }
 
 void ClassTable::AddField(lua_State* lua, const ScriptClass& owner, std::string_view name, Accessors accessors) {
+    const StackGuard stack(lua);
     lua_pushlightuserdata(lua, &mAccessors.emplace_back(accessors));
     AddMember(lua, owner, name);
 }
@@ -293,6 +306,7 @@ const ScriptClass* ClassTable::FindByTable(lua_State* lua, int index) const {
     if (!lua_istable(lua, index))
         return nullptr;
     index = lua_absindex(lua, index);
+    const StackGuard stack(lua);
     lua_rawgeti(lua, LUA_REGISTRYINDEX, mClassesByTableRef);
     lua_pushvalue(lua, index);
     lua_rawget(lua, -2);

@@ -62,7 +62,10 @@ public:
     void PushClass(lua_State* lua, const engine::ClassInfo& type) const;
 
     /// Pushes the weak table through which one object always becomes the same Lua value.
-    void PushIdentities(lua_State* lua) const { lua_rawgeti(lua, LUA_REGISTRYINDEX, mIdentitiesRef); }
+    void PushIdentities(lua_State* lua) const {
+        const StackGuard stack(lua, 1);
+        lua_rawgeti(lua, LUA_REGISTRYINDEX, mIdentitiesRef);
+    }
 
 private:
     std::list<ScriptClass> mClasses;

@@ -41,6 +41,7 @@ float detail::SaturateToFloat(int index, double number) {
 }
 
 bool detail::HasNumbers(lua_State* lua, int index, std::span<const char* const> names) {
+    const StackGuard stack(lua);
     return lua_istable(lua, index) && std::all_of(names.begin(), names.end(), [&](const char* name) {
                const int kind = PushRawField(lua, index, name);
                lua_pop(lua, 1);
@@ -49,6 +50,7 @@ bool detail::HasNumbers(lua_State* lua, int index, std::span<const char* const> 
 }
 
 void detail::ReadNumbers(lua_State* lua, int index, std::span<const char* const> names, float* values) {
+    const StackGuard stack(lua);
     OfKind<LUA_TTABLE>::Expect(lua, index);
     for (const char* name : names) {
         if (PushRawField(lua, index, name) != LUA_TNIL)
@@ -61,6 +63,7 @@ void detail::ReadNumbers(lua_State* lua, int index, std::span<const char* const>
 }
 
 void detail::PushNumbers(lua_State* lua, std::span<const char* const> names, const float* values) {
+    const StackGuard stack(lua, 1);
     lua_createtable(lua, 0, static_cast<int>(names.size()));
     for (const char* name : names) {
         lua_pushnumber(lua, *values++);
@@ -92,6 +95,7 @@ Color32 Convert<Color32>::Read(lua_State* lua, int index) {
 }
 
 void Convert<Color32>::Push(lua_State* lua, Color32 color) {
+    const StackGuard stack(lua, 1);
     const std::uint8_t channels[] = {color.r, color.g, color.b, color.a};
     lua_createtable(lua, 0, 4);
     for (std::size_t i = 0; i < kNames.size(); ++i) {
@@ -113,6 +117,7 @@ const engine::ClassInfo& Convert<engine::ClassInfo>::Read(lua_State* lua, int in
 }
 
 void Convert<engine::ClassInfo>::Push(lua_State* lua, const engine::ClassInfo& type) {
+    const StackGuard stack(lua, 1);
     ClassTable::Of(lua).PushClass(lua, type);
 }
 

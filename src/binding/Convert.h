@@ -59,16 +59,19 @@ struct Convert {
 /// The value at a stack position, for hand-written host functions. Throws ArgumentError.
 template <class T>
 decltype(auto) Read(lua_State* lua, int index) {
+    const StackGuard stack(lua);
     return Convert<T>::Read(lua, lua_absindex(lua, index));
 }
 
 template <class T>
 bool Holds(lua_State* lua, int index) {
+    const StackGuard stack(lua);
     return Convert<T>::Matches(lua, lua_absindex(lua, index), Fit::Exact);
 }
 
 template <class T>
 void Push(lua_State* lua, T&& value) {
+    const StackGuard stack(lua, 1);
     Convert<std::decay_t<const std::remove_reference_t<T>>>::Push(lua, std::forward<T>(value));
 }
 

@@ -11,7 +11,8 @@
 // - A function takes the arguments it needs and ignores further ones. Missing ones are nil.
 // - Several functions under one name are overloads: the first whose count and kinds fit is called, and each
 //   output counts as one placeholder argument. Overload<Signature>(&f) picks among C++ overloads.
-// - A function `int(lua_State*)` is hand-written: it uses Read and Push and returns its count of results.
+// - A function `int(lua_State*)` is hand-written: it uses Read and Push, and returns its count of results through
+//   a StackGuard (Stack.h), which checks in the debug and sanitizer builds that those are all it left.
 // - A std::exception becomes a script error.
 
 #include "binding/ClassTable.h"
@@ -94,6 +95,7 @@ public:
     /// A fixed value, such as a member of an enumeration.
     template <class Value>
     ClassBuilder& Constant(std::string_view name, const Value& value) {
+        const StackGuard stack(mLua);
         Push(mLua, value);
         ClassTable::AddMember(mLua, mClass, name);
         return *this;
@@ -109,6 +111,7 @@ private:
     }
 
     [[gnu::noinline]] ClassBuilder& AddFunction(std::string_view name, lua_CFunction function) {
+        const StackGuard stack(mLua);
         lua_pushcfunction(mLua, function);
         ClassTable::AddMember(mLua, mClass, name);
         return *this;

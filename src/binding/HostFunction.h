@@ -111,8 +111,10 @@ struct Form<Function, Self, TypeList<Parameters...>> {
 
     template <bool Placeholders, std::size_t... I>
     static int Call(lua_State* lua, std::index_sequence<I...>) {
-        return Invocation{lua, Argument<Parameters>(lua, std::integral_constant<int, PositionOf(I, Placeholders)>())...}
-            .results;
+        StackGuard stack(lua);
+        return stack.Returns(
+            Invocation{lua, Argument<Parameters>(lua, std::integral_constant<int, PositionOf(I, Placeholders)>())...}
+                .results);
     }
 
     static int CallAlone(lua_State* lua) { return Call<false>(lua, Indices()); }
@@ -145,22 +147,24 @@ constexpr lua_CFunction MakeHostFunction() {
 
 template <class Self, auto Member>
 int GetField(lua_State* lua) {
+    StackGuard stack(lua);
     if constexpr (std::is_member_object_pointer_v<decltype(Member)>)
         binding::Push(lua, Convert<Self>::Read(lua, 1).*Member);
     else
         binding::Push(lua, *Member);
-    return 1;
+    return stack.Returns(1);
 }
 
 template <class Self, auto Member>
 int SetField(lua_State* lua) {
+    StackGuard stack(lua);
     if constexpr (std::is_member_object_pointer_v<decltype(Member)>) {
         auto& field = Convert<Self>::Read(lua, 1).*Member;
         field = Convert<std::remove_reference_t<decltype(field)>>::Read(lua, 2);
     } else {
         *Member = Convert<std::remove_pointer_t<decltype(Member)>>::Read(lua, 1);
     }
-    return 0;
+    return stack.Returns(0);
 }
 
 } // namespace vantor::binding::detail

@@ -22,6 +22,7 @@ LuaRef::LuaRef(lua_State* lua, int index) {
     if (lua_isnoneornil(lua, index))
         return;
     luaL_checkstack(lua, 2, nullptr);
+    const StackGuard stack(lua);
     lua_pushvalue(lua, index);
     mAnchor = std::make_shared<Anchor>(LuaState::Of(lua).weak_from_this(), luaL_ref(lua, LUA_REGISTRYINDEX));
 }
@@ -46,6 +47,7 @@ bool LuaRef::operator==(const LuaRef& other) const {
 }
 
 void LuaRef::Push(lua_State* lua) const {
+    const StackGuard stack(lua, 1);
     if (LockState().get() == &LuaState::Of(lua))
         lua_rawgeti(lua, LUA_REGISTRYINDEX, mAnchor->ref);
     else

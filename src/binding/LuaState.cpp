@@ -18,18 +18,22 @@ LuaState*& OwnerOf(lua_State* thread) {
 }
 
 int AddTraceback(lua_State* lua) {
+    StackGuard stack(lua);
     luaL_traceback(lua, lua, luaL_tolstring(lua, 1, nullptr), 1);
-    return 1;
+    lua_remove(lua, -2);
+    return stack.Returns(1);
 }
 
 void LoadChunk(lua_State* lua, std::string_view source, const std::string& name) {
     source = SkipByteOrderMark(source);
+    const StackGuard stack(lua, 1);
     if (luaL_loadbuffer(lua, source.data(), source.size(), ("@" + name).c_str()) != LUA_OK)
         lua_error(lua);
 }
 
-/// Puts the function on top of the stack into package.searchers, right after the one for package.preload.
+/// Pops the function on top of the stack into package.searchers, right after the one for package.preload.
 void InsertSearcher(lua_State* lua) {
+    const StackGuard stack(lua, -1);
     const int searcher = lua_gettop(lua);
     lua_getglobal(lua, "package");
     lua_getfield(lua, -1, "searchers");
@@ -39,6 +43,7 @@ void InsertSearcher(lua_State* lua) {
     }
     lua_pushvalue(lua, searcher);
     lua_rawseti(lua, -2, 2);
+    lua_pop(lua, 3);
 }
 
 } // namespace
@@ -85,6 +90,7 @@ Outcome LuaState::DoString(std::string_view source, const std::string& chunkName
 Outcome LuaState::RunProtected(Task task) {
     if (mRetired)
         return {};
+    VANTOR_ASSERT(!NoScriptsHere::AreAnyOpen());
     const std::shared_ptr<LuaState> keepOpen = shared_from_this();
     Outcome outcome;
     if (mCallDepth < kMaxCallDepth && lua_checkstack(mLua, 3)) {
@@ -123,6 +129,7 @@ void LuaState::Report(const std::string& message) {
 }
 
 int LuaState::SearchModule(lua_State* lua) {
+    StackGuard stack(lua);
     const std::string name = luaL_checkstring(lua, 1);
     const ModuleLoader loader = Of(lua).mLoader;
     const std::optional<Bytes> source = loader ? loader(name) : std::nullopt;
@@ -130,7 +137,7 @@ int LuaState::SearchModule(lua_State* lua) {
         LoadChunk(lua, AsText(*source), name);
     else
         lua_pushfstring(lua, "\n\tno module '%s' among the game's scripts", name.c_str());
-    return 1;
+    return stack.Returns(1);
 }
 
 } // namespace vantor::binding

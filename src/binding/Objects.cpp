@@ -16,6 +16,7 @@ struct PlainBox {
 };
 
 void SetClass(lua_State* lua, int index, const ScriptClass& type) {
+    const StackGuard stack(lua);
     index = lua_absindex(lua, index);
     lua_rawgeti(lua, LUA_REGISTRYINDEX, type.metatableRef);
     lua_setmetatable(lua, index);
@@ -40,6 +41,7 @@ void FailEngineObject(lua_State* lua, int index, const engine::ClassInfo& expect
 }
 
 void PushEngineObject(lua_State* lua, const engine::Object* object) {
+    const StackGuard stack(lua, 1);
     // Through the handle, since a transform that was replaced lives on as another object.
     object = object ? engine::Resolve(object->GetHandle()) : nullptr;
     if (!object)
@@ -70,6 +72,7 @@ const ScriptClass* ClassOfValue(lua_State* lua, int index) {
 }
 
 const ScriptClass* RefreshClass(lua_State* lua, int index) {
+    const StackGuard stack(lua);
     EngineBox* box = ToBox<EngineBox>(lua, index);
     const engine::Object* object = box ? engine::Resolve(box->handle) : nullptr;
     if (!object || box->type->engineClass == &object->GetClass())
@@ -108,6 +111,7 @@ bool IsExported(lua_State* lua, const std::type_info& type) {
 }
 
 void PushPlainObject(lua_State* lua, std::shared_ptr<void> object, const std::type_info& type) {
+    const StackGuard stack(lua, 1);
     const void* address = object.get();
     const ClassTable& classes = ClassTable::Of(lua);
     classes.PushIdentities(lua);
@@ -124,10 +128,11 @@ void PushPlainObject(lua_State* lua, std::shared_ptr<void> object, const std::ty
 }
 
 int ReleasePlainObject(lua_State* lua) {
+    StackGuard stack(lua);
     // Emptied rather than destroyed: another finaliser may still reach the value.
     if (PlainBox* box = ToBox<PlainBox>(lua, 1))
         box->object.reset();
-    return 0;
+    return stack.Returns(0);
 }
 
 } // namespace vantor::binding

@@ -4,10 +4,12 @@
 //
 // Lua is built as C++ here: its errors are exceptions and run destructors. Never catch (...) around a Lua call.
 
+#include "base/Assert.h"
 #include "base/Error.h"
 
 #include <lua.hpp>
 
+#include <exception>
 #include <string_view>
 
 namespace vantor::binding {
@@ -19,6 +21,48 @@ public:
 
     int Index;
 };
+
+/// Where the assertions are on, checks that a function leaves the stack as its contract says: `change` values more
+/// than it found (fewer, if negative) when its scope ends. A host function states what it returns through Returns,
+/// since its results are all that it may leave above its arguments. A Lua error or an exception that ends the scope
+/// is not checked: unwinding the stack is then Lua's affair. Elsewhere it is empty and costs nothing.
+#if VANTOR_ASSERTIONS
+class [[nodiscard]] StackGuard {
+public:
+    /// The file and line default to the caller's.
+    explicit StackGuard(lua_State* lua, int change = 0, const char* file = __builtin_FILE(),
+                        int line = __builtin_LINE())
+        : mLua(lua), mExpected(lua_gettop(lua) + change), mUnwinding(std::uncaught_exceptions()), mFile(file),
+          mLine(line) {}
+    ~StackGuard() {
+        if (std::uncaught_exceptions() == mUnwinding && lua_gettop(mLua) != mExpected)
+            FailAssertion("the Lua stack is left as the function's contract says", mFile, mLine);
+    }
+    StackGuard(const StackGuard&) = delete;
+    StackGuard& operator=(const StackGuard&) = delete;
+
+    int Returns(int results) {
+        mExpected += results;
+        return results;
+    }
+
+private:
+    lua_State* mLua;
+    int mExpected;
+    int mUnwinding;
+    const char* mFile;
+    int mLine;
+};
+#else
+class [[nodiscard]] StackGuard {
+public:
+    explicit StackGuard(lua_State*, int = 0) {}
+    StackGuard(const StackGuard&) = delete;
+    StackGuard& operator=(const StackGuard&) = delete;
+
+    int Returns(int results) const { return results; }
+};
+#endif
 
 /// Throws ArgumentError: "<expected> expected, got <what is there>".
 [[noreturn]] void FailKind(lua_State* lua, int index, std::string_view expected);
@@ -42,6 +86,7 @@ inline std::string_view ViewString(lua_State* lua, int index) {
 }
 
 inline void PushString(lua_State* lua, std::string_view text) {
+    const StackGuard stack(lua, 1);
     lua_pushlstring(lua, text.data(), text.size());
 }
 

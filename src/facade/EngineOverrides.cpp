@@ -28,26 +28,29 @@ int Return(lua_State* lua, const Values&... values) {
 } // namespace
 
 int NavMeshExtension::SamplePosition_s(lua_State* lua) {
+    binding::StackGuard stack(lua);
     ExpectArguments(lua, 4);
     const Vec3 point{Read<float>(lua, 1), 0, Read<float>(lua, 2)};
     const std::optional<Vec3> hit = NavMesh::SamplePosition(point, Read<float>(lua, 3), Read<AreaMask>(lua, 4));
-    return hit ? Return(lua, true, hit->x, hit->z) : Return(lua, false);
+    return stack.Returns(hit ? Return(lua, true, hit->x, hit->z) : Return(lua, false));
 }
 
 int NavMeshExtension::CalculatePath_s(lua_State* lua) {
     constexpr float kReach = 1;
+    binding::StackGuard stack(lua);
     ExpectArguments(lua, 7);
     const Vec3 from = ReadVector(lua, 1);
     const Vec3 to = ReadVector(lua, 4);
     const std::vector<Vec3> corners = NavMesh::CalculatePath(from, to, kReach, Read<AreaMask>(lua, 7));
-    return corners.empty() ? Return(lua, false) : Return(lua, true, corners);
+    return stack.Returns(corners.empty() ? Return(lua, false) : Return(lua, true, corners));
 }
 
 int QuaternionExtensions::FromToRotation_s(lua_State* lua) {
+    binding::StackGuard stack(lua);
     ExpectArguments(lua, 6);
     const Vec3 from = ReadVector(lua, 1);
     const Vec3 angles = ToEuler(FromToRotation(from, ReadVector(lua, 4)));
-    return Return(lua, angles.x, angles.y, angles.z);
+    return stack.Returns(Return(lua, angles.x, angles.y, angles.z));
 }
 
 void ExportEngineOverrides(binding::Exports& lua) {

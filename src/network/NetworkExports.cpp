@@ -11,18 +11,20 @@ namespace {
 
 /// (self, id, layout)
 int AddProto(lua_State* lua) {
+    binding::StackGuard stack(lua);
     binding::Read<NetManager>(lua, 1);
     DataParse::Instance().AddProto(binding::Read<int>(lua, 2), lua, 3);
-    return 0;
+    return stack.Returns(0);
 }
 
 /// (self, id, values) -> whether the id has a layout, ByteArray
 int Parse2Stream(lua_State* lua) {
+    binding::StackGuard stack(lua);
     binding::Read<NetManager>(lua, 1);
     const auto bytes = std::make_shared<ByteArray>();
     binding::Push(lua, DataParse::Instance().Parse2Stream(binding::Read<int>(lua, 2), lua, 3, *bytes));
     binding::Push(lua, bytes);
-    return 2;
+    return stack.Returns(2);
 }
 
 void ExportNetManager(binding::Exports& lua) {

@@ -17,6 +17,7 @@ void Ignore(SdkHelper&) {}
 
 /// The value as tostring gives it.
 std::string ToText(lua_State* lua, int index) {
+    const binding::StackGuard stack(lua);
     luaL_tolstring(lua, index, nullptr);
     std::string text(binding::ViewString(lua, -1));
     lua_pop(lua, 1);
@@ -24,18 +25,20 @@ std::string ToText(lua_State* lua, int index) {
 }
 
 int PushSDKEvent(lua_State* lua) {
+    binding::StackGuard stack(lua);
     SdkHelper& sdk = binding::Read<SdkHelper>(lua, 1);
     std::string name = binding::Read<std::string>(lua, 2);
     StringMap parameters;
     if (binding::Read<binding::LuaTable>(lua, 3)) {
-        for (lua_settop(lua, 3), lua_pushnil(lua); lua_next(lua, 3); lua_pop(lua, 1)) {
-            const std::string key = ToText(lua, 4);
-            if (!parameters.emplace(key, ToText(lua, 5)).second)
+        luaL_checkstack(lua, 3, nullptr);
+        for (lua_pushnil(lua); lua_next(lua, 3); lua_pop(lua, 1)) {
+            const std::string key = ToText(lua, -2);
+            if (!parameters.emplace(key, ToText(lua, -1)).second)
                 throw Error("two keys of the event's table read as '{}'", key);
         }
     }
     sdk.OnSdkEvent(std::move(name), std::move(parameters));
-    return 0;
+    return stack.Returns(0);
 }
 
 void ExportSdk(binding::Exports& lua) {

@@ -38,8 +38,9 @@ int CallFunction(lua_State* lua) {
 }
 
 int GetLuaState(lua_State* lua) {
+    binding::StackGuard stack(lua);
     lua_rawgeti(lua, LUA_REGISTRYINDEX, LUA_RIDX_MAINTHREAD);
-    return 1;
+    return stack.Returns(1);
 }
 
 } // namespace

@@ -54,6 +54,20 @@ struct Probe {
     }
     static int Fire(int value) { return sCallback(value); }
     static void Retire() { std::exchange(sState, nullptr)->Retire(); }
+    static void Widen(engine::SceneObject& object) { object.AddComponent(engine::ClassOf<WideTransform>()); }
+
+    // Hand-written host functions that get their stack wrong, or fail half-way.
+    static int LeavesOneTooMany(lua_State* lua) {
+        StackGuard stack(lua);
+        lua_pushinteger(lua, 1);
+        lua_pushinteger(lua, 2);
+        return stack.Returns(1);
+    }
+    static int FailsAfterAPush(lua_State* lua) {
+        StackGuard stack(lua);
+        lua_pushinteger(lua, 1);
+        return stack.Returns(luaL_error(lua, "failed after a push"));
+    }
 };
 
 class BindingTest : public testing::Test, public test::TestEngine {
@@ -83,6 +97,9 @@ protected:
                 .Static<&Probe::WithOutputs, &Probe::OfText>("Outputs")
                 .Static<&Probe::Fire>("Fire")
                 .Static<&Probe::Retire>("Retire")
+                .Static<&Probe::Widen>("Widen")
+                .Static<&Probe::LeavesOneTooMany>("LeavesOneTooMany")
+                .Static<&Probe::FailsAfterAPush>("FailsAfterAPush")
                 .Field<&Probe::sCallback>("callback")
                 .Field<&Probe::sKept>("kept");
         });
@@ -129,6 +146,7 @@ TEST_F(BindingTest, BadCallsAreScriptErrors) {
         {"Probe.Transform(Engine.SceneObject('a'))", "Transform expected, got Engine.SceneObject"},
         {"Probe.Transform(io.stdout)", "Transform expected"},
         {"Probe.Divide(1, 0)", "division by zero"},
+        {"Probe.FailsAfterAPush()", "failed after a push"},
         {"Probe.Outputs()", "No matched override function to call"},
         {"Probe.kept = Engine.Bytes('')", "Test.Shape expected"},
         {"Test.Box().label = 'x'", "no field 'label' that can be set"},
@@ -139,6 +157,13 @@ TEST_F(BindingTest, BadCallsAreScriptErrors) {
     };
     for (const auto& [source, message] : cases)
         EXPECT_THAT(Run(source), HasSubstr(message)) << source;
+}
+
+TEST_F(BindingTest, AFunctionThatLeavesTheStackUnbalancedIsCaught) {
+    if (!kAssertions)
+        GTEST_SKIP() << "the assertions are off in this build";
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_DEATH(Run("Probe.LeavesOneTooMany()"), R"(BindingTest\.cpp:[0-9]+: assertion failed: the Lua stack)");
 }
 
 TEST_F(BindingTest, AnEngineObjectIsOneValueUntilItIsDestroyed) {
@@ -161,6 +186,15 @@ TEST_F(BindingTest, AReplacedTransformKeepsItsValueAndGainsMembers) {
         local transform = object.transform
         assert(transform.width == nil)
         assert(rawequal(object:AddComponent(Test.Wide), transform) and transform.width == 7)
+    )"),
+              "");
+    // Here the script's value is not handed out again before its new members are used.
+    EXPECT_EQ(Run(R"(
+        local object = Engine.SceneObject("b")
+        local transform = object.transform
+        Probe.Widen(object)
+        transform.width = 8
+        assert(transform.width == 8)
     )"),
               "");
 }

@@ -39,6 +39,7 @@ ScriptRoutine ForScripts(Args... args) {
 /// Pushes one value. Json bounds the depth of the recursion.
 void ConvertJsonDataToLuaTable(lua_State* lua, const Json& value) {
     luaL_checkstack(lua, 3, nullptr);
+    const binding::StackGuard stack(lua, 1);
     if (const auto* members = value.GetIf<Json::Members>()) {
         lua_createtable(lua, 0, static_cast<int>(members->size()));
         for (const auto& [name, member] : *members) {
@@ -67,19 +68,21 @@ void ConvertJsonDataToLuaTable(lua_State* lua, const Json& value) {
 }
 
 int ParseJsonToLua(lua_State* lua) {
+    binding::StackGuard stack(lua);
     const std::string_view text = binding::Read<std::string_view>(lua, 1);
     Json document;
     try {
         document = Json::Parse(text);
     } catch (const Error&) {
-        return 0;
+        return stack.Returns(0);
     }
     ConvertJsonDataToLuaTable(lua, document);
-    return 1;
+    return stack.Returns(1);
 }
 
 /// The values that follow the tool and the SQL text. Their texts stay on the stack.
 SqliteTool::Values ReadSqlValues(lua_State* lua) {
+    const binding::StackGuard stack(lua);
     SqliteTool::Values values;
     for (int index = 3; index <= lua_gettop(lua); ++index) {
         if (lua_isnil(lua, index))
@@ -98,9 +101,10 @@ SqliteTool::Values ReadSqlValues(lua_State* lua) {
 
 template <auto Execute>
 int RunSql(lua_State* lua) {
+    binding::StackGuard stack(lua);
     SqliteTool& tool = binding::Read<SqliteTool>(lua, 1);
     binding::Push(lua, (tool.*Execute)(binding::Read<std::string_view>(lua, 2), ReadSqlValues(lua)));
-    return 1;
+    return stack.Returns(1);
 }
 
 std::optional<Bytes> UnzipData(std::optional<ByteView> compressed) {

@@ -12,6 +12,7 @@ using Text = std::string_view;
 
 /// The booleans, numbers and strings after the method's name; anything else is skipped.
 std::vector<engine::JavaValue> ReadJavaArguments(lua_State* lua) {
+    const binding::StackGuard stack(lua);
     std::vector<engine::JavaValue> arguments;
     for (int index = 2; index <= lua_gettop(lua); ++index) {
         if (binding::Holds<bool>(lua, index))
@@ -26,8 +27,9 @@ std::vector<engine::JavaValue> ReadJavaArguments(lua_State* lua) {
 
 template <auto Call>
 int CallJava(lua_State* lua) {
+    binding::StackGuard stack(lua);
     Call(binding::Read<std::string>(lua, 1), ReadJavaArguments(lua));
-    return 0;
+    return stack.Returns(0);
 }
 
 /// This client has no such platform; the function is there so that shared scripts run unchanged.

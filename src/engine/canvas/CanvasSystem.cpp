@@ -1,5 +1,6 @@
 #include "engine/canvas/CanvasSystem.h"
 
+#include "base/Assert.h"
 #include "base/Permanent.h"
 #include "engine/canvas/CanvasBatcher.h"
 #include "engine/canvas/CanvasGroup.h"
@@ -74,6 +75,7 @@ void CanvasSystem::Update() {
     if (std::exchange(GetState().updating, true))
         return;
     const ScopeExit done([] { GetState().updating = false; });
+    const NoScriptsHere noScripts;
 
     Font::ReportDefaultChange();
     ForEachRoot([](Canvas& root) { root.FitScreen(); });

@@ -1,5 +1,6 @@
 #include "engine/render/CameraRender.h"
 
+#include "base/Assert.h"
 #include "base/Permanent.h"
 #include "engine/render/BuiltIn.h"
 #include "engine/render/CommandBuffer.h"
@@ -146,6 +147,9 @@ void CameraRender::BeginTarget(bool hasEffects) {
 void CameraRender::DrawScene() {
     // No listener is called from here on, so one list serves all renders.
     static auto& draws = MakePermanent<DrawList>();
+    static EntryFlag drawing;
+    const NotReentered entry(drawing);
+    const NoScriptsHere noScripts;
     draws.Begin(mCamera);
     for (const Ref<Renderer>& renderer : std::span(GetVisibleStack()).subspan(mFirstVisible))
         if (renderer && renderer->IsRunning())

@@ -109,6 +109,12 @@ T* Cast(Object* object) {
         return dynamic_cast<T*>(object);
 }
 
+template <class T>
+bool detail::AdmitsHandle(Handle handle) {
+    const Object* object = Resolve(handle);
+    return !object || Is<T>(*object);
+}
+
 namespace detail {
 const ClassInfo& NewClass(const std::type_info& type, std::unique_ptr<Object> (*make)(),
                           bool (*accepts)(const Object&));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/Assert.h"
+
 #include <concepts>
 #include <cstddef>
 #include <cstdint>
@@ -26,6 +28,9 @@ struct Slot {
 };
 /// The world's table. Slot 0 is always empty, so an unset handle needs no special case.
 extern const Slot* gSlots;
+/// Whether the handle is unset, names a destroyed object or names a T. Defined in Object.h.
+template <class T>
+bool AdmitsHandle(Handle handle);
 } // namespace detail
 
 /// The object, or null once it is destroyed.
@@ -49,7 +54,7 @@ public:
     Ref(const Ref<Derived>& other) : mHandle(other.GetHandle()) {}
 
     /// The handle must be unset or name a T.
-    explicit Ref(Handle handle) : mHandle(handle) {}
+    explicit Ref(Handle handle) : mHandle(handle) { VANTOR_ASSERT(detail::AdmitsHandle<T>(handle)); }
 
     T* Get() const { return static_cast<T*>(Resolve(mHandle)); }
     Handle GetHandle() const { return mHandle; }

@@ -38,6 +38,7 @@ bool Scheduler::IsRunning(const Component& owner, std::string_view callName) con
 }
 
 void Scheduler::Update() {
+    const NotReentered entry(mUpdating);
     for (Job& job : mJobs)
         if (!job.stopped && job.resumedFrame != Time::GetFrameCount())
             Resume(job);

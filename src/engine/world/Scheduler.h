@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Assert.h"
 #include "engine/world/Component.h"
 
 #include <list>
@@ -19,6 +20,7 @@ public:
     void Stop(const Component& owner, std::string_view callName);
     bool IsRunning(const Component& owner, std::string_view callName) const;
 
+    /// Once a frame, from the frame alone: a routine must not call it.
     void Update();
 
 private:
@@ -38,6 +40,7 @@ private:
     // A list, so that a job stays in place while it starts others.
     std::list<Job> mJobs;
     int mLastId = 0;
+    [[no_unique_address]] EntryFlag mUpdating;
 };
 
 } // namespace vantor::engine

@@ -13,6 +13,7 @@ constexpr std::size_t kDataArraySize = 2048;
 } // namespace
 
 int ByteArray::Construct(lua_State* lua) {
+    binding::StackGuard stack(lua);
     if (lua_gettop(lua) == 0) {
         binding::Push(lua, std::make_shared<ByteArray>());
     } else if (const auto shared = binding::ToBytesView(lua, 1)) {
@@ -24,7 +25,7 @@ int ByteArray::Construct(lua_State* lua) {
         array->mGrows = false;
         binding::Push(lua, array);
     }
-    return 1;
+    return stack.Returns(1);
 }
 
 std::span<std::uint8_t> ByteArray::GetStore() const {
@@ -80,9 +81,11 @@ Bytes ByteArray::Data() const {
 }
 
 int ByteArray::GetData(lua_State* lua) {
+    binding::StackGuard stack(lua);
     ByteArray& self = binding::Read<ByteArray>(lua, 1);
     self.mDataArray.Push(lua);
     if (lua_isnil(lua, -1)) {
+        lua_pop(lua, 1);
         binding::PushBytes(lua, std::array<std::uint8_t, kDataArraySize>{});
         self.mDataArray = binding::LuaRef(lua, -1);
     }
@@ -90,7 +93,7 @@ int ByteArray::GetData(lua_State* lua) {
     if (written.size() > kDataArraySize)
         throw Error("GetData holds {} bytes, but {} were written", kDataArraySize, written.size());
     std::copy(written.begin(), written.end(), binding::ToBytesView(lua, -1)->begin());
-    return 1;
+    return stack.Returns(1);
 }
 
 void ByteArray::Dispose() {

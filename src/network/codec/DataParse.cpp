@@ -35,6 +35,7 @@ public:
     Encoder(lua_State* lua, ByteArray& bytes) : mLua(lua), mBytes(bytes) {}
 
     void ParseProto2Stream(const ProtoStruct& layout) {
+        const binding::StackGuard stack(mLua);
         ExpectTable(mLua, -1);
         if (++mDepth > kMaxDepth)
             throw Error("the values nest more than {} deep", kMaxDepth);
@@ -78,6 +79,7 @@ private:
         if (lua_isnil(mLua, -1))
             return mBytes.WriteCount(0);
         ExpectTable(mLua, -1);
+        const binding::StackGuard stack(mLua);
         const lua_Integer count = luaL_len(mLua, -1);
         mBytes.WriteCount(static_cast<std::size_t>(count));
         for (lua_Integer i = 1; i <= count; ++i) {
@@ -107,6 +109,7 @@ private:
 
 /// The sequence in the order of its indices, which a walk with next does not promise, and then any other values.
 std::vector<std::string> ReadLines(lua_State* lua, int layout) {
+    const binding::StackGuard stack(lua);
     std::vector<std::string> lines = binding::Read<std::vector<std::string>>(lua, layout);
     const auto inSequence = static_cast<lua_Integer>(lines.size());
     for (lua_pushnil(lua); lua_next(lua, layout); lua_pop(lua, 1))
@@ -127,6 +130,7 @@ bool DataParse::Parse2Stream(int id, lua_State* lua, int values, ByteArray& byte
     if (!layout)
         return false;
     ExpectTable(lua, values);
+    const binding::StackGuard stack(lua);
     lua_pushvalue(lua, values);
     Encoder(lua, bytes).ParseProto2Stream(*layout);
     lua_pop(lua, 1);
@@ -174,6 +178,7 @@ const ProtoStruct& DataParse::AddStruct(lua_State* lua, const std::string& class
     const ScopeExit leave([this] { --mParseDepth; });
 
     luaL_checkstack(lua, 6, nullptr);
+    const binding::StackGuard stack(lua);
     if (lua_getglobal(lua, "proto") != LUA_TTABLE || lua_getfield(lua, -1, className.c_str()) != LUA_TTABLE)
         throw Error("there is no layout table proto.{}", className);
     try {

@@ -19,6 +19,7 @@ namespace {
 
 /// (self, bundle name, table of names). The table's keys do not matter.
 int InitDependency(lua_State* lua) {
+    binding::StackGuard stack(lua);
     if (lua_gettop(lua) != 3)
         throw Error("expected a bundle name and a table of its dependencies");
     AssetManager& manager = binding::Read<AssetManager>(lua, 1);
@@ -27,7 +28,7 @@ int InitDependency(lua_State* lua) {
         for (lua_pushnil(lua); lua_next(lua, 3); lua_pop(lua, 1))
             names.push_back(binding::Read<std::string>(lua, -1));
     manager.AddDependency(binding::Read<std::string>(lua, 2), std::move(names));
-    return 0;
+    return stack.Returns(0);
 }
 
 /// Scripts reach the packaged files through the asset manager itself.

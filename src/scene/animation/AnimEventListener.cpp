@@ -128,6 +128,7 @@ void AnimEventListener::Print() const {
 
 const binding::LuaRef& AnimEventListener::GetEmptyArg(lua_State* lua) {
     if (!mEmptyArg) {
+        const binding::StackGuard stack(lua);
         lua_newtable(lua);
         mEmptyArg = binding::LuaRef(lua, -1);
         lua_pop(lua, 1);

@@ -13,8 +13,9 @@ namespace {
 using binding::Overload;
 
 int GetEmptyArg(lua_State* lua) {
+    binding::StackGuard stack(lua);
     binding::Read<AnimEventListener>(lua, 1).GetEmptyArg(lua).Push(lua);
-    return 1;
+    return stack.Returns(1);
 }
 
 /// A cut-scene is stored as the template that carries its director.

@@ -57,6 +57,7 @@ void FrustumCullingManager::Update() {
     if (mChanges.empty())
         return;
     mShowChange.Call(binding::Pushed{[this](lua_State* lua) {
+        const binding::StackGuard stack(lua, 1);
         lua_newtable(lua);
         for (std::size_t i = 0; i < mChanges.size(); ++i) { // By index: a finaliser may run a script in between.
             lua_pushboolean(lua, mChanges[i].second);

@@ -10,16 +10,18 @@ namespace detail {
 
 template <class Event>
 int AddScriptListener(lua_State* lua) {
+    binding::StackGuard stack(lua);
     binding::Read<Event>(lua, 1).AddListener(binding::Read<typename Event::Listener>(lua, 2), lua_topointer(lua, 2));
-    return 0;
+    return stack.Returns(0);
 }
 
 template <class Event>
 int RemoveScriptListener(lua_State* lua) {
+    binding::StackGuard stack(lua);
     Event& event = binding::Read<Event>(lua, 1);
     if (lua_isfunction(lua, 2))
         event.RemoveListener(lua_topointer(lua, 2));
-    return 0;
+    return stack.Returns(0);
 }
 
 } // namespace detail

@@ -27,8 +27,9 @@ void DestroyAtEndOfFrame(Object& object) {
 }
 
 int IsAlive(lua_State* lua) {
+    binding::StackGuard stack(lua);
     binding::Push(lua, binding::ToEngineObject(lua, 1) != nullptr);
-    return 1;
+    return stack.Returns(1);
 }
 
 SceneObject& NewSceneObject(std::optional<std::string> name) {

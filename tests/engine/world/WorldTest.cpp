@@ -3,6 +3,7 @@
 #include "engine/world/ObjectReader.h"
 #include "engine/world/ObjectTable.h"
 #include "engine/world/Scenes.h"
+#include "engine/world/Scheduler.h"
 #include "engine/world/StoredTypes.h"
 #include "support/ExpectNear.h"
 #include "support/TestEngine.h"
@@ -180,6 +181,20 @@ TEST_F(WorldTest, ARepeatingCallKeepsItsPaceAndMayCancelItself) {
     Step(50);
     EXPECT_EQ(calls, 21);
     EXPECT_FALSE(owner.HasPendingCall("tick"));
+}
+
+TEST_F(WorldTest, ReferencesAndTheSchedulerAssertTheirContracts) {
+    if (!kAssertions)
+        GTEST_SKIP() << "the assertions are off in this build";
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    Transform& owner = SceneObject::Create("owner").GetTransform();
+    EXPECT_DEATH(Ref<Witness>(owner.GetHandle()), R"(Ref\.h:[0-9]+: assertion failed: detail::AdmitsHandle)");
+    EXPECT_DEATH(
+        {
+            owner.CallAfter("again", 0.01f, [] { Scheduler::Get().Update(); });
+            Step(3);
+        },
+        R"(Scheduler\.cpp:[0-9]+: assertion failed: not re-entered)");
 }
 
 TEST_F(WorldTest, CopiesOfATemplateRemapTheirOwnReferences) {
