@@ -14,7 +14,7 @@ VANTOR_BENCHMARK(GroundRay) {
         smallTime = std::min(smallTime, small.Cast(bench::SecondsOf));
         largeTime = std::min(largeTime, large.Cast(bench::SecondsOf));
     }
-    bench::ReportAtMost("ground ray among 10,000 colliders / among 100", largeTime / smallTime, 3);
+    bench::ReportAtMost("ground ray among 10,000 colliders / among 100", largeTime / smallTime, 2.5);
     bench::ReportAtMost("allocations of 20,000 ground rays", large.Cast(test::AllocationsOf), 0);
 }
 
