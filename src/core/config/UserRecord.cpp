@@ -16,11 +16,9 @@ void UserRecord::InitDB() {
     // want it, so it stays and the record is refused: the values then live until the process ends. A journal is the
     // record's own scratch file, so a link in its place goes.
     const std::string path = fmt::format("{}/{}", engine::Application::GetSavePath(), mDbName);
-    std::error_code ignored;
-    for (const char* ending : {"-journal", "-wal", "-shm"})
-        if (std::filesystem::is_symlink(std::filesystem::symlink_status(path + ending, ignored)))
-            std::filesystem::remove(path + ending, ignored);
+    SqliteTool::RemoveLinksAtJournals(path);
     mSqlTool.emplace();
+    std::error_code ignored;
     if (std::filesystem::is_symlink(std::filesystem::symlink_status(path, ignored))) {
         Log::Error("UserRecord: {} is a link, and is not opened", path);
         return;

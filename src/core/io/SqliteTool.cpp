@@ -5,6 +5,7 @@
 
 #include <sqlite3.h>
 
+#include <filesystem>
 #include <span>
 
 namespace vantor {
@@ -104,6 +105,17 @@ void SqliteTool::OpenDB(std::string_view connection) {
         return;
     }
     sqlite3_busy_timeout(mDbConnection, kBusyTimeoutMs);
+}
+
+void SqliteTool::RemoveLinksAtJournals(const std::string& path) {
+    for (const char* ending : {"-journal", "-wal", "-shm"}) {
+        std::error_code ignored;
+        if (const std::string name = path + ending;
+            std::filesystem::is_symlink(std::filesystem::symlink_status(name, ignored))) {
+            Log::Warning("{} was a link, and is removed", name);
+            std::filesystem::remove(name, ignored);
+        }
+    }
 }
 
 void SqliteTool::CloseDB() {

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <variant>
 #include <vector>
@@ -35,6 +36,10 @@ public:
 
     /// Runs every statement to its end. False if all of them were queries. Throws Error with SQLite's message.
     bool ExecuteCmd(std::string_view sql, const Values& values = {});
+
+    /// Removes a link that stands at one of the journal names of the database at `path`: SQLite would write the
+    /// journal wherever it led. A journal is the database's own scratch file, so nothing of anyone else's is lost.
+    static void RemoveLinksAtJournals(const std::string& path);
 
 private:
     sqlite3* mDbConnection = nullptr;

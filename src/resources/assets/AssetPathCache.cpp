@@ -87,14 +87,11 @@ void AssetPathCache::InitDB() {
     // The database would be written wherever a link at its name or its journal's led. It only tells what has been
     // downloaded, so a new one costs no more than fetching those files again.
     const std::string path = AssetConfig::GetPersistentDataPath().append(kDbName);
-    for (const char* ending : {"", "-journal", "-wal", "-shm"}) {
-        std::error_code ignored;
-        if (const std::string name = path + ending;
-            std::filesystem::is_symlink(std::filesystem::symlink_status(name, ignored))) {
-            Log::Warning("{} was a link, and is replaced", name);
-            std::filesystem::remove(name, ignored);
-        }
+    if (std::error_code ignored; std::filesystem::is_symlink(std::filesystem::symlink_status(path, ignored))) {
+        Log::Warning("{} was a link, and is replaced", path);
+        std::filesystem::remove(path, ignored);
     }
+    SqliteTool::RemoveLinksAtJournals(path);
     mDatabase = std::make_shared<Database>(path);
     CreateDB();
 }
