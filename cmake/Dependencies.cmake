@@ -25,12 +25,19 @@ set(CMAKE_JAVA_COMPILE_FLAGS -encoding UTF-8 --release 8 -Xlint:all,-options,-pa
 pkg_check_modules(Ffmpeg REQUIRED IMPORTED_TARGET libavformat libavcodec libavutil libswresample libswscale)
 pkg_check_modules(Gles REQUIRED IMPORTED_TARGET glesv2)
 pkg_check_modules(Httplib REQUIRED IMPORTED_TARGET cpp-httplib)
-pkg_check_modules(Lua REQUIRED IMPORTED_TARGET lua5.3-c++)
 pkg_check_modules(Nettle REQUIRED IMPORTED_TARGET nettle)
 pkg_check_modules(Re2 REQUIRED IMPORTED_TARGET re2)
 pkg_check_modules(Sdl REQUIRED IMPORTED_TARGET sdl2)
 pkg_check_modules(TurboJpeg REQUIRED IMPORTED_TARGET libturbojpeg)
 pkg_check_modules(Zip REQUIRED IMPORTED_TARGET libzip)
+
+# Lua is linked from its static library, so that every call of its interface is a direct one: a script's call of a
+# host function makes about eight of them.
+pkg_check_modules(Lua REQUIRED lua5.3-c++)
+find_library(LUA_STATIC_LIBRARY liblua5.3-c++.a PATHS ${Lua_LIBDIR} NO_DEFAULT_PATH REQUIRED)
+add_library(Lua INTERFACE)
+target_include_directories(Lua SYSTEM INTERFACE ${Lua_INCLUDE_DIRS})
+target_link_libraries(Lua INTERFACE ${LUA_STATIC_LIBRARY} m ${CMAKE_DL_LIBS})
 
 add_library(Bullet INTERFACE)
 target_include_directories(Bullet SYSTEM INTERFACE ${BULLET_INCLUDE_DIRS})

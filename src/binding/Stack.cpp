@@ -15,14 +15,12 @@ void FailOverload(lua_State* lua) {
     std::terminate();
 }
 
-int RunShielded(lua_State* lua, lua_CFunction function) {
-    try {
-        return function(lua);
-    } catch (const ArgumentError& failure) {
-        return luaL_argerror(lua, failure.Index, failure.what());
-    } catch (const std::exception& failure) {
-        return luaL_error(lua, "%s", failure.what());
-    }
+void RaiseFailure(lua_State* lua, const std::exception& failure) {
+    if (const auto* argument = dynamic_cast<const ArgumentError*>(&failure))
+        luaL_argerror(lua, argument->Index, argument->what());
+    else
+        luaL_error(lua, "%s", failure.what());
+    std::terminate();
 }
 
 } // namespace vantor::binding

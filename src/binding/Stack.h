@@ -70,12 +70,18 @@ public:
 /// Raises the error that scripts get when no form of an overloaded function fits their arguments.
 [[noreturn]] void FailOverload(lua_State* lua);
 
-/// Runs a host function, and turns a std::exception into a script error.
-int RunShielded(lua_State* lua, lua_CFunction function);
+/// Raises the script error for an exception that a host function threw: an ArgumentError names its argument.
+[[noreturn]] void RaiseFailure(lua_State* lua, const std::exception& failure);
 
+/// Runs a host function, and turns a std::exception into a script error. The function is called directly, so that a
+/// small one is inlined into it.
 template <lua_CFunction Function>
 int Shielded(lua_State* lua) {
-    return RunShielded(lua, Function);
+    try {
+        return Function(lua);
+    } catch (const std::exception& failure) {
+        RaiseFailure(lua, failure);
+    }
 }
 
 /// The value must be a string, and must stay on the stack while the view is used.
