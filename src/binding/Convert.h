@@ -340,7 +340,8 @@ struct Convert<T> {
 
     static bool Matches(lua_State* lua, int index, Fit) { return MatchesEngineClass(lua, index, engine::ClassOf<T>()); }
     static T& Read(lua_State* lua, int index) {
-        T* object = engine::Cast<T>(ToEngineObject(lua, index));
+        const EngineBox* box = ToBox<EngineBox>(lua, index);
+        T* object = box ? engine::ResolveAs<T>(box->handle) : nullptr;
         if (!object) [[unlikely]]
             FailEngineObject(lua, index, engine::ClassOf<T>());
         return *object;

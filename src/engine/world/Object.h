@@ -85,28 +85,54 @@ private:
 /// Base of the objects that stand outside the scene: textures, meshes, materials, clips, descriptors.
 class Asset : public Object {};
 
-/// Whether the object is a T, which may also be an interface. One table look-up after the first time.
+namespace detail {
 template <class T>
-bool Is(const Object& object) {
+[[gnu::noinline]] bool FindIs(const Object& object) {
+    const Object* pointer = &object;
+    return dynamic_cast<const T*>(pointer) != nullptr;
+}
+
+/// Whether the object, whose class has that index, is a T. One table look-up after the first time, inlined where it
+/// is asked, since every script call asks it of its object.
+template <class T>
+[[gnu::always_inline]] inline bool IsOfClass(std::uint32_t classIndex, const Object& object) {
     enum Answer : std::uint8_t { Unknown, No, Yes };
     static constinit Answer answers[ClassInfo::kMaxClasses] = {};
-    Answer& answer = answers[object.GetClass().index];
-    if (answer == Unknown) [[unlikely]] {
-        const Object* pointer = &object;
-        answer = dynamic_cast<const T*>(pointer) ? Yes : No;
-    }
+    Answer& answer = answers[classIndex];
+    if (answer == Unknown) [[unlikely]]
+        answer = FindIs<T>(object) ? Yes : No;
     return answer == Yes;
+}
+
+template <class T>
+T* CastKnown(Object* object) {
+    if constexpr (std::is_base_of_v<Object, T>)
+        return static_cast<T*>(object);
+    else
+        return dynamic_cast<T*>(object);
+}
+} // namespace detail
+
+/// Whether the object is a T, which may also be an interface.
+template <class T>
+bool Is(const Object& object) {
+    return detail::IsOfClass<T>(object.GetClass().index, object);
 }
 
 /// The object as a T, or null.
 template <class T>
 T* Cast(Object* object) {
-    if (!object || !Is<T>(*object))
+    return object && Is<T>(*object) ? detail::CastKnown<T>(object) : nullptr;
+}
+
+/// The object that the handle names as a T; null once it is destroyed or if it is no T. It reads the class from the
+/// world's table rather than from the object, which spares a script call two loads that wait on each other.
+template <class T>
+[[gnu::always_inline]] inline T* ResolveAs(Handle handle) {
+    const detail::Slot& slot = detail::gSlots[handle.slot];
+    if (slot.generation != handle.generation || !slot.object || !detail::IsOfClass<T>(slot.classIndex, *slot.object))
         return nullptr;
-    if constexpr (std::is_base_of_v<Object, T>)
-        return static_cast<T*>(object);
-    else
-        return dynamic_cast<T*>(object);
+    return detail::CastKnown<T>(slot.object);
 }
 
 template <class T>

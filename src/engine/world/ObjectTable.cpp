@@ -38,6 +38,7 @@ Object& ObjectTable::Seat(std::unique_ptr<Object> object, const ClassInfo& type,
     object->mClass = &type;
     object->mHandle = {slot, mSlots[slot].generation};
     mSlots[slot].object = object.release();
+    mSlots[slot].classIndex = type.index;
     return *mSlots[slot].object;
 }
 

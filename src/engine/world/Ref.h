@@ -25,6 +25,8 @@ namespace detail {
 struct Slot {
     Object* object = nullptr;
     std::uint32_t generation = 0;
+    /// The ClassInfo::index of the object.
+    std::uint32_t classIndex = 0;
 };
 /// The world's table. Slot 0 is always empty, so an unset handle needs no special case.
 extern const Slot* gSlots;
