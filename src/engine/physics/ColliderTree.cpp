@@ -317,6 +317,11 @@ std::span<const RaycastHit> ColliderTree::Raycast(Ray ray, float maxDistance, La
         mStack[depth++] = NodeIndex(mRoot);
         while (depth > 0) {
             const Node& node = mNodes[mStack[--depth]];
+            // Both children are asked for before the boxes are tested, so that the next level's wait for memory
+            // overlaps this one's work: among many colliders, the way down is mostly such waits.
+            for (const Child child : node.children)
+                if (IsNode(child))
+                    __builtin_prefetch(&mNodes[NodeIndex(child)]);
             const bool meets[2] = {probe.Meets(node.boxes[0]), probe.Meets(node.boxes[1])};
             if (depth + 2 > mStack.size())
                 mStack.resize(mStack.size() * 2);
