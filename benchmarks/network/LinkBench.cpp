@@ -13,6 +13,8 @@ using test::LoopbackPeer;
 
 constexpr int kBurst = 100'000;
 constexpr std::size_t kBodySize = 64;
+/// As many as a connection holds unread, so that all of them are queued before delivery begins.
+constexpr int kQueued = 50'000;
 
 /// What a bare C++ reader of a connection does with its messages: counts them, and reads each body.
 class CountingListener : public ConnectionListener {
@@ -90,8 +92,10 @@ VANTOR_BENCHMARK(ReceiveBurst) {
 // The main thread's own share of receiving: handing queued messages to a Lua handler, against handing the same to a
 // C++ listener through the same queue. The burst is written and left to queue before the clock starts.
 VANTOR_BENCHMARK(DeliverQueued) {
+    static_assert(kQueued * (kBodySize + TCPClient::kQueuedMessageCost) < LinkLimits().unreadBytes,
+                  "the messages do not all fit in the queue");
     std::string burst;
-    for (int i = 0; i < kBurst; ++i)
+    for (int i = 0; i < kQueued; ++i)
         burst += LoopbackPeer::Frame(1, std::string(kBodySize, static_cast<char>(i)));
     const auto settle = [] { std::this_thread::sleep_for(std::chrono::milliseconds(300)); };
 
@@ -101,7 +105,7 @@ VANTOR_BENCHMARK(DeliverQueued) {
         script.Run("count = 0 collectgarbage()"); // Every round starts from the same heap.
         script.Peer.Write(burst);
         settle();
-        return DeliveryTime([] { NetManager::Instance().Update(); }, [&] { return script.GetCount(); }, kBurst);
+        return DeliveryTime([] { NetManager::Instance().Update(); }, [&] { return script.GetCount(); }, kQueued);
     };
 
     LoopbackPeer barePeer;
@@ -115,15 +119,20 @@ VANTOR_BENCHMARK(DeliverQueued) {
         listener.Count = 0;
         barePeer.Write(burst);
         settle();
-        return DeliveryTime([&] { bare.Update(&listener); }, [&] { return listener.Count; }, kBurst);
+        return DeliveryTime([&] { bare.Update(&listener); }, [&] { return listener.Count; }, kQueued);
     };
 
-    double handler = INFINITY, bareReader = INFINITY;
-    for (int round = 0; round < 15; ++round) {
-        handler = std::min(handler, toHandler());
-        bareReader = std::min(bareReader, toBareReader());
+    // One round's time differs from the next by up to a factor of two, and the C++ listener's takes a few
+    // milliseconds; the CPU time leaves out waits for the processor. So the figure is the ratio of the total times of
+    // all rounds after a first one.
+    toHandler();
+    toBareReader();
+    double handler = 0, bareReader = 0;
+    for (int round = 0; round < 20; ++round) {
+        handler += toHandler();
+        bareReader += toBareReader();
     }
-    ReportAtMost("main thread's time to deliver 100,000 queued messages to a Lua handler / to a C++ listener",
+    ReportAtMost("main thread's time to deliver 50,000 queued messages to a Lua handler / to a C++ listener",
                  handler / bareReader, 10);
 }
 

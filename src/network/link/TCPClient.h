@@ -34,6 +34,8 @@ class TCPClient {
 public:
     /// With its header, a sent frame is no longer than this.
     static constexpr std::size_t kSendBufferSize = 4096;
+    /// What a received message counts against the unread limit besides its body: its record in the queue.
+    static constexpr std::size_t kQueuedMessageCost = 64;
 
     explicit TCPClient(int id, LinkLimits limits = {}) : mId(id), mLimits(limits) {}
     ~TCPClient() { Close(); }
@@ -56,9 +58,6 @@ public:
     bool IsConnected() const { return mConnected; }
 
 private:
-    /// What a received message counts against the unread limit besides its body: its record in the queue.
-    static constexpr std::size_t kQueuedMessageCost = 64;
-
     void OnConnect(const std::vector<SocketAddress>& addresses, const std::stop_token& cancel);
     void Receive(const std::stop_token& stop);
     /// Waits while the unread limit is reached, then counts `cost` against it. False if asked to stop.
