@@ -2,8 +2,6 @@
 
 #include "engine/physics/Physics.h"
 
-struct btDbvtNode;
-
 namespace vantor::engine {
 
 /// A shape that rays hit while it is running. It follows its transform and costs nothing per frame: a change is only
@@ -43,7 +41,8 @@ private:
     std::optional<RaycastHit> Raycast(const Ray& ray, float maxDistance);
 
     LiveListEntry mStaleEntry;
-    btDbvtNode* mLeaf = nullptr;
+    /// Its place in the tree, or -1.
+    std::int32_t mLeaf = -1;
     // What a ray needs, so that it does not have to visit the object and its transform.
     LayerMask mLayerBit = 0;
     Bounds mBounds;

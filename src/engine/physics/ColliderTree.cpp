@@ -1,163 +1,284 @@
 #include "engine/physics/ColliderTree.h"
 
 #include "base/Permanent.h"
-#include "engine/physics/BulletMath.h"
 
-#include <BulletCollision/BroadphaseCollision/btDbvt.h>
+#include <algorithm>
+#include <cmath>
 
 namespace vantor::engine {
 namespace {
 
-/// Nothing farther from the origin hits or is hit, which keeps Bullet's arithmetic finite.
+using Box = ColliderTree::Box;
+
+/// Nothing farther from the origin hits or is hit, which keeps the arithmetic of a cast finite.
 constexpr float kWorldRadius = 1e8f;
 /// Keeps a ray along a collider's very edge inside its box.
 constexpr float kPadding = 0.01f;
 /// The room that a collider gets once it has moved, so that most of its steps leave the tree alone.
 constexpr float kRoomToMove = 0.5f;
+/// Stands for 1 / 0 along an axis that a ray does not move on: large, but finite even times the world's width.
+constexpr float kFlatInverse = 1e18f;
 
 bool IsInWorld(const Vec3& point) {
     return glm::all(glm::lessThan(glm::abs(point), Vec3(kWorldRadius)));
 }
 
-template <class Function>
-struct LeafVisitor final : btDbvt::ICollide {
-    explicit LeafVisitor(Function function) : visit(function) {}
-    using ICollide::Process;
-    void Process(const btDbvtNode* leaf) override { visit(*static_cast<Collider*>(leaf->data)); }
+/// A ray set up for testing many boxes: where along it each box begins and ends, by the slab test.
+struct Probe {
+    Vec3 origin;
+    Vec3 inverse;
+    float maxDistance;
 
-    Function visit;
+    bool Meets(const Box& box) const {
+        const Vec3 toMin = (box.min - origin) * inverse;
+        const Vec3 toMax = (box.max - origin) * inverse;
+        const Vec3 nearSides = glm::min(toMin, toMax);
+        const Vec3 farSides = glm::max(toMin, toMax);
+        const float enter = std::max(std::max(nearSides.x, nearSides.y), std::max(nearSides.z, 0.0f));
+        const float leave = std::min(std::min(farSides.x, farSides.y), std::min(farSides.z, maxDistance));
+        return enter <= leave;
+    }
 };
 
-/// What a leaf holds, and the node that holds it.
-struct Leaf {
-    btDbvtVolume volume;
-    Collider* collider;
-    btDbvtNode* node = nullptr;
-};
-
-btDbvtNode* Take(std::vector<btDbvtNode*>& spare) {
-    btDbvtNode* node = spare.back();
-    spare.pop_back();
-    return node;
+Box Merged(const Box& a, const Box& b) {
+    return {glm::min(a.min, b.min), glm::max(a.max, b.max)};
 }
 
-btDbvtVolume Around(std::span<const Leaf> leaves) {
-    btDbvtVolume volume = leaves[0].volume;
-    for (const Leaf& leaf : leaves)
-        Merge(volume, leaf.volume, volume);
-    return volume;
+bool Contains(const Box& outer, const Box& inner) {
+    return glm::all(glm::lessThanEqual(outer.min, inner.min)) && glm::all(glm::lessThanEqual(inner.max, outer.max));
 }
 
-float HalfArea(const btDbvtVolume& volume) {
-    const btVector3 sides = volume.Lengths();
-    return sides.x() * sides.y() + sides.y() * sides.z() + sides.z() * sides.x();
+/// How far apart two boxes are, for choosing where a new leaf joins the tree.
+float Proximity(const Box& a, const Box& b) {
+    const Vec3 apart = glm::abs((a.min + a.max) - (b.min + b.max));
+    return apart.x + apart.y + apart.z;
 }
 
-/// Puts the lower half of the leaves by their centres along `axis` before the upper half.
-void Halve(std::span<Leaf> leaves, int axis) {
-    std::nth_element(leaves.begin(), leaves.begin() + leaves.size() / 2, leaves.end(),
-                     [&](const Leaf& a, const Leaf& b) { return a.volume.Center()[axis] < b.volume.Center()[axis]; });
+float HalfArea(const Box& box) {
+    const Vec3 sides = box.max - box.min;
+    return sides.x * sides.y + sides.y * sides.z + sides.z * sides.x;
 }
 
-/// Makes `node` a balanced tree of the leaves. Each node halves its leaves along the axis that leaves its two
-/// children the least surface between them, since that is what a ray passing by meets. Bullet's own rebuild takes any
-/// axis that halves evenly: on a map that is often the height, and a ground ray then has to search both halves.
-///
-/// The nodes under it are taken from the back of `spare`, in the order in which a ray meets them: the two children of
-/// a node side by side, since the ray tests both, then the second child's subtree, which Bullet's walk searches first,
-/// then the first child's. So a ray's way down runs forward through memory.
-void Fill(btDbvtNode* node, std::span<Leaf> leaves, std::vector<btDbvtNode*>& spare) {
-    if (leaves.size() == 1) {
-        node->volume = leaves[0].volume;
-        node->data = leaves[0].collider;
-        node->childs[1] = nullptr;
-        leaves[0].node = node;
-        return;
-    }
-    node->volume = Around(leaves);
-    const std::size_t half = leaves.size() / 2;
-    int bestAxis = 0;
-    float leastArea = INFINITY;
-    for (int axis = 0; axis < 3; ++axis) {
-        Halve(leaves, axis);
-        if (const float area = HalfArea(Around(leaves.first(half))) + HalfArea(Around(leaves.subspan(half)));
-            area < leastArea) {
-            leastArea = area;
-            bestAxis = axis;
-        }
-    }
-    if (bestAxis != 2)
-        Halve(leaves, bestAxis);
-
-    node->childs[1] = Take(spare);
-    node->childs[0] = Take(spare);
-    node->childs[0]->parent = node->childs[1]->parent = node;
-    Fill(node->childs[1], leaves.subspan(half), spare);
-    Fill(node->childs[0], leaves.first(half), spare);
+bool IsNode(std::uintptr_t child) {
+    return child & 1;
 }
 
-/// Returns the leaves, each in the node that now holds it.
-std::vector<Leaf> Balance(btDbvt& tree) {
-    std::vector<btDbvtNode*> nodes{tree.m_root};
-    std::vector<Leaf> leaves;
-    for (std::size_t i = 0; i < nodes.size(); ++i) {
-        if (nodes[i]->isleaf())
-            leaves.push_back({nodes[i]->volume, static_cast<Collider*>(nodes[i]->data)});
-        else
-            nodes.insert(nodes.end(), std::begin(nodes[i]->childs), std::end(nodes[i]->childs));
-    }
-    // The lowest addresses are taken first.
-    std::sort(nodes.begin(), nodes.end(), std::greater<>());
-    tree.m_root = Take(nodes);
-    tree.m_root->parent = nullptr;
-    Fill(tree.m_root, leaves, nodes);
-    return leaves;
+std::int32_t NodeIndex(std::uintptr_t child) {
+    return static_cast<std::int32_t>(child >> 1);
+}
+
+std::uintptr_t NodeChild(std::int32_t index) {
+    return static_cast<std::uintptr_t>(index) << 1 | 1;
+}
+
+Collider* ColliderOf(std::uintptr_t child) {
+    return reinterpret_cast<Collider*>(child);
 }
 
 } // namespace
-
-struct ColliderTree::Boxes {
-    btDbvt tree;
-    btAlignedObjectArray<const btDbvtNode*> stack;
-};
 
 ColliderTree& ColliderTree::Get() {
     static ColliderTree& tree = MakePermanent<ColliderTree>();
     return tree;
 }
 
-ColliderTree::ColliderTree() : mBoxes(std::make_unique<Boxes>()) {}
-ColliderTree::~ColliderTree() = default;
-
 void ColliderTree::Remove(Collider& collider) {
     mStale.Remove(collider.mStaleEntry);
-    if (btDbvtNode* leaf = std::exchange(collider.mLeaf, nullptr))
-        mBoxes->tree.remove(leaf);
+    if (const std::int32_t leaf = std::exchange(collider.mLeaf, -1); leaf >= 0) {
+        Detach(leaf);
+        Forget(leaf);
+    }
 }
 
-void ColliderTree::Place(Collider& collider) {
+void ColliderTree::Enter(Collider& collider) {
     if (!collider.Refresh() || !IsInWorld(collider.mBounds.Min()) || !IsInWorld(collider.mBounds.Max()))
         return Remove(collider);
     mStale.Remove(collider.mStaleEntry);
-    auto box = btDbvtVolume::FromCE(ToBullet(collider.mBounds.center), ToBullet(collider.mBounds.extents + kPadding));
-    if (!collider.mLeaf)
-        collider.mLeaf = mBoxes->tree.insert(box, &collider);
-    else if (!mBoxes->tree.update(collider.mLeaf, box, kRoomToMove))
+    const Vec3 extents = collider.mBounds.extents + kPadding;
+    Box box{collider.mBounds.center - extents, collider.mBounds.center + extents};
+    if (collider.mLeaf < 0) {
+        collider.mLeaf = static_cast<std::int32_t>(mLeaves.size());
+        mLeaves.push_back({&collider, kTop, box});
+        Attach(collider.mLeaf);
+    } else {
+        Leaf& leaf = mLeaves[collider.mLeaf];
+        if (Contains(leaf.box, box))
+            return;
+        Detach(collider.mLeaf);
+        leaf.box = {box.min - kRoomToMove, box.max + kRoomToMove};
+        Attach(collider.mLeaf);
+    }
+    mChangesSinceBalanced = std::min(mChangesSinceBalanced + 1, mLeaves.size());
+}
+
+ColliderTree::Child ColliderTree::ChildOf(std::int32_t leaf) const {
+    return reinterpret_cast<Child>(mLeaves[leaf].collider);
+}
+
+void ColliderTree::SetUp(Child child, Place up) {
+    (IsNode(child) ? mNodeUps[NodeIndex(child)] : mLeaves[ColliderOf(child)->mLeaf].up) = up;
+}
+
+// Goes down the tree towards the nearer side at each node, widening the boxes on the way, and pairs the leaf with
+// whatever it finds at the bottom.
+void ColliderTree::Attach(std::int32_t leaf) {
+    const Box box = mLeaves[leaf].box;
+    if (!mRoot) {
+        mRoot = ChildOf(leaf);
+        mLeaves[leaf].up = kTop;
         return;
-    mChangesSinceBalanced = std::min(mChangesSinceBalanced + 1, mBoxes->tree.m_leaves);
+    }
+    Child sibling = mRoot;
+    Box siblingBox;
+    Place up = kTop;
+    if (IsNode(mRoot)) {
+        const Node& root = mNodes[NodeIndex(mRoot)];
+        siblingBox = Merged(root.boxes[0], root.boxes[1]);
+    } else {
+        siblingBox = mLeaves[ColliderOf(mRoot)->mLeaf].box;
+    }
+    while (IsNode(sibling)) {
+        const std::int32_t index = NodeIndex(sibling);
+        Node& node = mNodes[index];
+        const int side = Proximity(node.boxes[0], box) <= Proximity(node.boxes[1], box) ? 0 : 1;
+        siblingBox = node.boxes[side];
+        node.boxes[side] = Merged(siblingBox, box);
+        up = index * 2 + side;
+        sibling = node.children[side];
+    }
+
+    std::int32_t index;
+    if (mSpareNodes.empty()) {
+        index = static_cast<std::int32_t>(mNodes.size());
+        mNodes.emplace_back();
+        mNodeUps.push_back(up);
+    } else {
+        index = mSpareNodes.back();
+        mSpareNodes.pop_back();
+        mNodeUps[index] = up;
+    }
+    mNodes[index] = {{siblingBox, box}, {sibling, ChildOf(leaf)}};
+    SetUp(sibling, index * 2);
+    mLeaves[leaf].up = index * 2 + 1;
+    if (up == kTop)
+        mRoot = NodeChild(index);
+    else
+        mNodes[up / 2].children[up % 2] = NodeChild(index);
+}
+
+void ColliderTree::Detach(std::int32_t leaf) {
+    const Place up = mLeaves[leaf].up;
+    if (up == kTop) {
+        mRoot = 0;
+        return;
+    }
+    const std::int32_t parent = up / 2;
+    const int side = 1 - up % 2;
+    const Child sibling = mNodes[parent].children[side];
+    const Place parentUp = mNodeUps[parent];
+    SetUp(sibling, parentUp);
+    if (parentUp == kTop) {
+        mRoot = sibling;
+    } else {
+        Node& grandparent = mNodes[parentUp / 2];
+        grandparent.children[parentUp % 2] = sibling;
+        grandparent.boxes[parentUp % 2] = mNodes[parent].boxes[side];
+        Refit(parentUp / 2);
+    }
+    mSpareNodes.push_back(parent);
+}
+
+/// Drops the leaf, which is out of the tree, and moves the last leaf into its place.
+void ColliderTree::Forget(std::int32_t leaf) {
+    if (const auto last = static_cast<std::int32_t>(mLeaves.size()) - 1; leaf != last) {
+        mLeaves[leaf] = mLeaves[last];
+        mLeaves[leaf].collider->mLeaf = leaf;
+    }
+    mLeaves.pop_back();
+}
+
+/// Shrinks the boxes above `node` to what it holds now.
+void ColliderTree::Refit(std::int32_t node) {
+    for (Place up = mNodeUps[node]; up != kTop; up = mNodeUps[node]) {
+        const Box box = Merged(mNodes[node].boxes[0], mNodes[node].boxes[1]);
+        Box& held = mNodes[up / 2].boxes[up % 2];
+        if (glm::all(glm::equal(held.min, box.min)) && glm::all(glm::equal(held.max, box.max)))
+            return;
+        held = box;
+        node = up / 2;
+    }
+}
+
+/// Makes a balanced tree of the leaves. Each node halves its leaves along the axis that leaves its two children the
+/// least surface between them, since that is what a ray passing by meets: on a map, halving by height would make a
+/// ground ray search both halves.
+///
+/// The nodes are laid out depth first, a node's first child right after it, so that a ray's way down mostly runs
+/// forward through memory.
+ColliderTree::Child ColliderTree::Fill(std::span<std::int32_t> leaves, Place up) {
+    if (leaves.size() == 1) {
+        mLeaves[leaves[0]].up = up;
+        return ChildOf(leaves[0]);
+    }
+    const auto around = [&](std::span<const std::int32_t> part) {
+        Box box = mLeaves[part[0]].box;
+        for (const std::int32_t leaf : part)
+            box = Merged(box, mLeaves[leaf].box);
+        return box;
+    };
+    const auto halve = [&](int axis) {
+        std::nth_element(leaves.begin(), leaves.begin() + leaves.size() / 2, leaves.end(),
+                         [&](std::int32_t a, std::int32_t b) {
+                             const Box& boxA = mLeaves[a].box;
+                             const Box& boxB = mLeaves[b].box;
+                             return boxA.min[axis] + boxA.max[axis] < boxB.min[axis] + boxB.max[axis];
+                         });
+    };
+    const std::size_t half = leaves.size() / 2;
+    int bestAxis = 0;
+    float leastArea = INFINITY;
+    for (int axis = 0; axis < 3; ++axis) {
+        halve(axis);
+        if (const float area = HalfArea(around(leaves.first(half))) + HalfArea(around(leaves.subspan(half)));
+            area < leastArea) {
+            leastArea = area;
+            bestAxis = axis;
+        }
+    }
+    // Halving again may split equal centres otherwise, so the boxes are taken afterwards.
+    if (bestAxis != 2)
+        halve(bestAxis);
+
+    const auto index = static_cast<std::int32_t>(mNodes.size());
+    mNodes.push_back({{around(leaves.first(half)), around(leaves.subspan(half))}, {}});
+    mNodeUps.push_back(up);
+    const Child first = Fill(leaves.first(half), index * 2);
+    const Child second = Fill(leaves.subspan(half), index * 2 + 1);
+    mNodes[index].children[0] = first;
+    mNodes[index].children[1] = second;
+    return NodeChild(index);
+}
+
+void ColliderTree::Balance() {
+    std::vector<std::int32_t> leaves(mLeaves.size());
+    for (std::size_t i = 0; i < leaves.size(); ++i)
+        leaves[i] = static_cast<std::int32_t>(i);
+    mNodes.clear();
+    mNodeUps.clear();
+    mSpareNodes.clear();
+    mRoot = Fill(leaves, kTop);
 }
 
 void ColliderTree::CatchUp() {
     if (mStale.GetCount() == 0)
         return;
-    mStale.ForEach([&](Collider& collider) { Place(collider); });
+    mStale.ForEach([&](Collider& collider) { Enter(collider); });
 
     // A map's colliders arrive in rows, which grows a lopsided tree. Rebuilding once half of it has changed costs
     // about as much as those changes did.
-    constexpr int kFewColliders = 16;
-    if (const int count = mBoxes->tree.m_leaves; count > kFewColliders && mChangesSinceBalanced > count / 2) {
-        for (const Leaf& leaf : Balance(mBoxes->tree))
-            leaf.collider->mLeaf = leaf.node;
+    constexpr std::size_t kFewColliders = 16;
+    if (mLeaves.size() > kFewColliders && mChangesSinceBalanced > mLeaves.size() / 2) {
+        Balance();
         mChangesSinceBalanced = 0;
     }
 }
@@ -169,25 +290,51 @@ std::span<const RaycastHit> ColliderTree::Raycast(Ray ray, float maxDistance, La
         return mHits;
     maxDistance = std::min(maxDistance, 4 * kWorldRadius);
     CatchUp();
+    if (!mRoot)
+        return mHits;
 
-    btVector3 inverse(0, 0, 0);
-    unsigned signs[3];
-    for (int axis = 0; axis < 3; ++axis) {
-        inverse[axis] = std::abs(ray.direction[axis]) > 1 / BT_LARGE_FLOAT ? 1 / ray.direction[axis] : BT_LARGE_FLOAT;
-        signs[axis] = inverse[axis] < 0;
-    }
+    Probe probe{ray.origin, {}, maxDistance};
+    for (int axis = 0; axis < 3; ++axis)
+        probe.inverse[axis] = std::abs(ray.direction[axis]) > 1 / kFlatInverse ? 1 / ray.direction[axis] : kFlatInverse;
     // The colliders are only noted during the walk, and asked for while the walk goes on, so that fetching them from
-    // memory overlaps the rest of it: among many colliders, that is most of what a ray waits for.
+    // memory overlaps the rest of it.
     mCandidates.clear();
-    LeafVisitor visitor([&](Collider& collider) {
-        __builtin_prefetch(&collider);
-        __builtin_prefetch(&collider.mLayerBit);
-        __builtin_prefetch(&collider.mWorldToShape);
-        mCandidates.push_back(&collider);
-    });
-    const btVector3 thickness(0, 0, 0);
-    mBoxes->tree.rayTestInternal(mBoxes->tree.m_root, ToBullet(ray.origin), ToBullet(ray.PointAt(maxDistance)), inverse,
-                                 signs, maxDistance, thickness, thickness, mBoxes->stack, visitor);
+    const auto note = [&](Collider* collider) {
+        // From its class to the fields that a ray needs, and the line after them, where a box or a sphere keeps its
+        // shape.
+        const auto* end = reinterpret_cast<const char*>(&collider->mWorldToShape + 1) + 64;
+        for (const auto* line = reinterpret_cast<const char*>(collider); line < end; line += 64)
+            __builtin_prefetch(line);
+        mCandidates.push_back(collider);
+    };
+    if (!IsNode(mRoot)) {
+        if (probe.Meets(mLeaves[ColliderOf(mRoot)->mLeaf].box))
+            note(ColliderOf(mRoot));
+    } else {
+        if (mStack.empty())
+            mStack.resize(64);
+        std::size_t depth = 0;
+        mStack[depth++] = NodeIndex(mRoot);
+        while (depth > 0) {
+            const Node& node = mNodes[mStack[--depth]];
+            // Both children are asked for before the boxes are tested, so that the next level's wait for memory
+            // overlaps this one's work: among many colliders, the way down is mostly such waits.
+            for (const Child child : node.children)
+                if (IsNode(child))
+                    __builtin_prefetch(&mNodes[NodeIndex(child)]);
+            const bool meets[2] = {probe.Meets(node.boxes[0]), probe.Meets(node.boxes[1])};
+            if (depth + 2 > mStack.size())
+                mStack.resize(mStack.size() * 2);
+            // The first child is pushed last, so that it is searched first: it lies right after its parent.
+            for (int side = 1; side >= 0; --side)
+                if (meets[side]) {
+                    if (const Child child = node.children[side]; IsNode(child))
+                        mStack[depth++] = NodeIndex(child);
+                    else
+                        note(ColliderOf(child));
+                }
+        }
+    }
     for (Collider* collider : mCandidates)
         if (collider->mLayerBit & layers)
             if (const std::optional<RaycastHit> hit = collider->Raycast(ray, maxDistance))

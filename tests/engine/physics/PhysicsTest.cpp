@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <cfloat>
+#include <random>
 
 namespace vantor::engine {
 namespace {
@@ -102,6 +103,42 @@ TEST_F(PhysicsTest, ARebuiltTreeFollowsEveryColliderThatMovesOrGoes) {
             const float height = i % 6 == 1 ? kMiss : expected(x, z) + (i % 2 == 0 ? 10 : 0);
             EXPECT_NEAR(HeightAt(x, z), height, 1e-5f) << x << ", " << z;
         }
+}
+
+// Between rebuilds the tree takes colliders in, moves and drops them a few at a time: each ray must still find what a
+// search of every collider finds.
+TEST_F(PhysicsTest, TheTreeAgreesWithEveryColliderThroughManySmallChanges) {
+    constexpr int kSide = 12;
+    std::mt19937 random(7);
+    const auto somewhere = [&] {
+        std::uniform_int_distribution<int> cell(0, kSide - 1);
+        return Vec3(cell(random), std::uniform_int_distribution<int>(0, 20)(random), cell(random));
+    };
+    std::vector<BoxCollider*> boxes;
+    for (int i = 0; i < 80; ++i)
+        boxes.push_back(&Place<BoxCollider>(somewhere()));
+
+    for (int round = 0; round < 60; ++round) {
+        for (int change = 0; change < 5; ++change) {
+            const std::size_t i = random() % boxes.size();
+            if (const unsigned kind = random() % 3; kind == 0) {
+                boxes[i]->GetTransform().SetPosition(somewhere());
+            } else if (kind == 1 && boxes.size() > 1) {
+                DestroyNow(*boxes[i]);
+                boxes.erase(boxes.begin() + static_cast<std::ptrdiff_t>(i));
+            } else {
+                boxes.push_back(&Place<BoxCollider>(somewhere()));
+            }
+        }
+        for (int x = 0; x < kSide; ++x)
+            for (int z = 0; z < kSide; ++z) {
+                float highest = kMiss;
+                for (const BoxCollider* box : boxes)
+                    if (const Vec3 at = box->GetTransform().GetPosition(); at.x == x && at.z == z)
+                        highest = std::max(highest, at.y + 0.5f);
+                ASSERT_NEAR(HeightAt(x, z), highest, 1e-4f) << "round " << round << " at " << x << ", " << z;
+            }
+    }
 }
 
 TEST_F(PhysicsTest, ShapesFollowRotationAndScale) {
