@@ -14,11 +14,13 @@ VANTOR_BENCHMARK(IdleFrame) {
     frames();
     ReportAtMost("frame: allocations of 2,000 idle frames in play", AllocationsOf(frames) + LuaHeapGrowthOf(frames), 0);
 
-    // The two cases take turns, so that a stretch of load on the machine disturbs both alike.
+    // The two cases take turns, so that a stretch of load on the machine disturbs both alike. A round takes a few
+    // milliseconds, and the same frames run at one speed for some rounds and at half of it for others; only over a
+    // hundred rounds does each case surely meet the faster stretches.
     engine::SceneObject& crowd = engine::SceneObject::Create("crowd");
     test::AddIdleObjects(99'000, &crowd.GetTransform());
     double withMany = INFINITY, withFew = INFINITY;
-    for (int round = 0; round < 31; ++round) {
+    for (int round = 0; round < 101; ++round) {
         crowd.SetActive(true);
         withMany = std::min(withMany, SecondsOf(frames));
         crowd.SetActive(false);
