@@ -49,8 +49,9 @@ void PushEngineObject(lua_State* lua, const engine::Object* object) {
     const engine::Handle handle = object->GetHandle();
     ClassTable& classes = ClassTable::Of(lua);
     classes.PushIdentities(lua);
-    lua_rawgeti(lua, -1, handle.slot);
-    if (const EngineBox* known = ToBox<EngineBox>(lua, -1); known && known->handle == handle) {
+    const bool isUserdata = lua_rawgeti(lua, -1, handle.slot) == LUA_TUSERDATA;
+    if (const EngineBox* known = isUserdata ? AsBox<EngineBox>(lua_touserdata(lua, -1)) : nullptr;
+        known && known->handle == handle) {
         if (known->type->engineClass != &object->GetClass()) [[unlikely]]
             RefreshClass(lua, -1);
     } else {

@@ -106,11 +106,16 @@ enum class Tag : std::uint64_t {
     Bytes = 0xFA17'0B1E'C700'0003,
 };
 
+/// The memory of a full userdata as a Box if it is one, else null.
+template <class Box>
+Box* AsBox(void* memory) {
+    return memory && *static_cast<const Tag*>(memory) == Box::kTag ? static_cast<Box*>(memory) : nullptr;
+}
+
 /// The userdata at `index` if it is a Box, else null.
 template <class Box>
 Box* ToBox(lua_State* lua, int index) {
-    void* memory = lua_type(lua, index) == LUA_TUSERDATA ? lua_touserdata(lua, index) : nullptr;
-    return memory && *static_cast<const Tag*>(memory) == Box::kTag ? static_cast<Box*>(memory) : nullptr;
+    return lua_type(lua, index) == LUA_TUSERDATA ? AsBox<Box>(lua_touserdata(lua, index)) : nullptr;
 }
 
 } // namespace vantor::binding
