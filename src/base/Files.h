@@ -18,6 +18,14 @@ void WriteFile(const std::string& path, ByteView content);
 /// The same, but a missing folder is an error.
 void WriteFileInExistingFolder(const std::string& path, ByteView content);
 
+/// The same for a file below `root`, which stays below it whatever links are there: a link where a folder should be
+/// is refused, and one at the file's own name is replaced (see FolderBelow). Throws Error.
+void WriteFileBelow(const std::string& root, std::string_view relativePath, ByteView content);
+
+/// For a full path that may lie below `root`, as those of the writable folder do: there it is written as by
+/// WriteFileBelow, and elsewhere as by WriteFile. Throws Error.
+void WriteFileWithin(const std::string& root, const std::string& path, ByteView content);
+
 bool FileExists(const std::string& path);
 
 enum class Depth { TopOnly, All };
