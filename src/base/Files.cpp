@@ -1,7 +1,6 @@
 #include "base/Files.h"
 
 #include "base/Error.h"
-#include "base/FolderBelow.h"
 #include "base/PendingFile.h"
 #include "base/ScopeExit.h"
 #include "base/Text.h"
@@ -52,11 +51,12 @@ void WriteFileInExistingFolder(const std::string& path, ByteView content) {
     WriteFile(path, content);
 }
 
-void WriteFileBelow(const std::string& root, std::string_view relativePath, ByteView content) {
+void WriteFileBelow(const std::string& root, std::string_view relativePath, ByteView content,
+                    FolderBelow::Missing missingFolders) {
     const auto [folderPath, name] = FolderBelow::Split(relativePath);
     if (name.empty() || name == "." || name == "..")
         throw Error("cannot write {}/{}: it names no file", root, relativePath);
-    const FolderBelow folder(root, folderPath, FolderBelow::Missing::Make);
+    const FolderBelow folder(root, folderPath, missingFolders);
     const std::string target(name);
     const std::string temporary = target + ".~pending";
     const auto fail = [&]() -> void {
