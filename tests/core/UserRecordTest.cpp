@@ -107,7 +107,7 @@ TEST_F(UserRecordTest, ALinkAtTheRecordIsMovedAsideAndAFreshRecordLasts) {
     EXPECT_EQ(std::filesystem::read_symlink(Save / "user2.qdb.link-2"), Save / "mine.qdb");
 }
 
-TEST_F(UserRecordTest, AJournalLinkPlantedDuringPlayGoesAndTheSessionsValuesAreKept) {
+TEST_F(UserRecordTest, AJournalLinkPlantedDuringPlayGoesAndThePlayersValuesAreKept) {
     Reopen().SetInt("kept", 7);
     UserRecord& record = Reopen();
     const test::TempFolder outside;
