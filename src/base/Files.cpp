@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <system_error>
 
 namespace vantor {
 
@@ -48,6 +49,46 @@ void WriteFileInExistingFolder(const std::string& path, ByteView content) {
     if (!std::filesystem::is_directory(std::filesystem::absolute(path, ignored).parent_path(), ignored))
         throw Error("cannot write {}: its folder does not exist", path);
     WriteFile(path, content);
+}
+
+void WriteFileBelow(const std::string& root, std::string_view relativePath, ByteView content,
+                    FolderBelow::Missing missingFolders) {
+    const auto [folderPath, name] = FolderBelow::Split(relativePath);
+    if (name.empty() || name == "." || name == "..")
+        throw Error("cannot write {}/{}: it names no file", root, relativePath);
+    const FolderBelow folder(root, folderPath, missingFolders);
+    const std::string target(name);
+    const std::string temporary = target + ".~pending";
+    const auto fail = [&]() -> void {
+        const int failure = errno;
+        ::unlinkat(folder.GetHandle(), temporary.c_str(), 0);
+        throw Error("cannot write {}/{}: {}", root, relativePath, std::generic_category().message(failure));
+    };
+    // What a killed process has left, or a link that someone has put there.
+    ::unlinkat(folder.GetHandle(), temporary.c_str(), 0);
+    const int file =
+        ::openat(folder.GetHandle(), temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (file < 0)
+        fail();
+    const ScopeExit closeFile([&] { ::close(file); });
+    while (!content.empty()) {
+        const ssize_t written = ::write(file, content.data(), content.size());
+        if (written < 0 && errno != EINTR)
+            fail();
+        content = content.subspan(std::max<ssize_t>(written, 0));
+    }
+    if (::fsync(file) != 0 ||
+        ::renameat(folder.GetHandle(), temporary.c_str(), folder.GetHandle(), target.c_str()) != 0)
+        fail();
+    folder.Sync();
+}
+
+void WriteFileWithin(const std::string& root, const std::string& path, ByteView content) {
+    const std::string folder = root.ends_with('/') ? root : root + "/";
+    if (!root.empty() && path.starts_with(folder))
+        WriteFileBelow(root, std::string_view(path).substr(folder.size()), content);
+    else
+        WriteFile(path, content);
 }
 
 bool FileExists(const std::string& path) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/Bytes.h"
+#include "base/FolderBelow.h"
 
 #include <optional>
 #include <string>
@@ -17,6 +18,15 @@ void WriteFile(const std::string& path, ByteView content);
 
 /// The same, but a missing folder is an error.
 void WriteFileInExistingFolder(const std::string& path, ByteView content);
+
+/// The same for a file below `root`, which stays below it whatever links are there: a link where a folder should be
+/// is refused, and one at the file's own name is replaced (see FolderBelow). Throws Error.
+void WriteFileBelow(const std::string& root, std::string_view relativePath, ByteView content,
+                    FolderBelow::Missing missingFolders = FolderBelow::Missing::Make);
+
+/// For a full path that may lie below `root`, as those of the writable folder do: there it is written as by
+/// WriteFileBelow, and elsewhere as by WriteFile. Throws Error.
+void WriteFileWithin(const std::string& root, const std::string& path, ByteView content);
 
 bool FileExists(const std::string& path);
 

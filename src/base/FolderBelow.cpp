@@ -37,10 +37,15 @@ FolderBelow::FolderBelow(const std::string& root, std::string_view relativeFolde
             next = OpenStep(mHandle, step);
         const int failure = step == ".." ? EINVAL : errno;
         if (next < 0) {
+            // A link is reported as ELOOP, or as ENOTDIR like anything else that is no folder.
+            struct stat status {};
+            const bool isLink =
+                failure == ELOOP ||
+                (failure == ENOTDIR && ::fstatat(mHandle, step.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0 &&
+                 S_ISLNK(status.st_mode));
             ::close(mHandle);
-            // A link is reported as ELOOP, and anything else that is no folder as ENOTDIR.
             throw Error("cannot open the folder {}: {}", reached,
-                        failure == ELOOP ? "it is a link" : std::generic_category().message(failure));
+                        isLink ? "it is a link" : std::generic_category().message(failure));
         }
         ::close(std::exchange(mHandle, next));
     }

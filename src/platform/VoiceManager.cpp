@@ -2,6 +2,7 @@
 
 #include "base/CallIfSet.h"
 #include "base/Error.h"
+#include "base/FolderBelow.h"
 #include "base/Log.h"
 #include "base/Text.h"
 #include "core/GameTool.h"
@@ -12,6 +13,7 @@ namespace vantor {
 namespace {
 
 constexpr int kChinese = 0;
+constexpr std::string_view kRecordFolder = "record_file";
 constexpr std::string_view kRecordingPrefix = "recording";
 constexpr std::string_view kFileEnding = ".dat";
 
@@ -27,12 +29,17 @@ std::string OrConfigured(const std::string& given, std::string_view key) {
 
 } // namespace
 
-VoiceManager::VoiceManager() : mRecordPath(engine::Application::GetSavePath() + "/record_file/") {}
+VoiceManager::VoiceManager() : mRecordPath(fmt::format("{}/{}/", engine::Application::GetSavePath(), kRecordFolder)) {}
 
 void VoiceManager::Start() {
     if (IsInit())
         return Log::Warning("=================> VoiceEngine is Already Startup");
-    GameTool::CreateDirectory(mRecordPath);
+    try {
+        // Made one step at a time: a link at its name must not have a folder made wherever it leads.
+        const FolderBelow made(engine::Application::GetSavePath(), kRecordFolder, FolderBelow::Missing::Make);
+    } catch (const Error& failure) {
+        Log::Error("{}", failure.what()); // Each recording then fails, with FileError.
+    }
     m_voiceengine = engine::VoiceEngine::Create();
     if (!m_voiceengine)
         Trace("m_voiceengine is null");

@@ -35,9 +35,9 @@ TEST(GameToolDisplay, CapturesARenderTextureUprightAndOpaque) {
 
     EXPECT_EQ(GameTool::EncodeRenderTextureToPNGInPersistentDataPath(nullptr, "c.png"), "");
     EXPECT_EQ(GameTool::EncodeRenderTextureToPNGInPersistentDataPath(&texture, ""), "");
-    EXPECT_FALSE(client.Logged.Has("cannot write"));
+    EXPECT_FALSE(client.Logged.Has("cannot"));
     EXPECT_EQ(GameTool::EncodeRenderTextureToPNGInPersistentDataPath(&texture, "a.png/c.png"), "");
-    EXPECT_TRUE(client.Logged.Has("cannot write"));
+    EXPECT_TRUE(client.Logged.Has("cannot open the folder"));
 }
 
 TEST(GameToolDisplay, TheConfigurationAndTheScriptsSwitchTheDiagnostics) {

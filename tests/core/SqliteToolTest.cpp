@@ -6,6 +6,8 @@
 
 #include <gmock/gmock.h>
 
+#include <filesystem>
+
 namespace vantor {
 namespace {
 
@@ -57,6 +59,25 @@ TEST_F(SqliteToolTest, AFailedOpeningIsLoggedAndLeavesItClosed) {
         EXPECT_THROW(Tool.ExecuteCmd("SELECT 1"), Error);
     }
     EXPECT_EQ(logged.Count("Sqlite: ", Severity::Error), 2);
+}
+
+// SQLite refuses to write through a link at a journal's name, so one planted while the database is open would
+// make every later write fail; it goes, and what it led to is left alone.
+TEST_F(SqliteToolTest, ALinkPlantedAtAJournalNameGoesBeforeTheNextStatement) {
+    const test::TempFolder outside;
+    const test::LogCapture logged;
+    const std::string theirs = outside.Write("theirs", "not a journal");
+    for (const char* ending : {"-journal", "-wal"}) {
+        std::filesystem::create_symlink(theirs, Folder / "a b#c?d%20.db" + ending);
+        EXPECT_TRUE(Tool.ExecuteCmd("INSERT INTO t VALUES(?, 'x')", {std::string_view(ending)})) << ending;
+        EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(Folder / "a b#c?d%20.db" + ending)));
+    }
+    std::filesystem::create_symlink(theirs, Folder / "a b#c?d%20.db-journal");
+    const std::shared_ptr<SqliteReader> rows = Tool.ExecuteQuery("SELECT COUNT(*) FROM t");
+    ASSERT_TRUE(rows->Read());
+    EXPECT_EQ(rows->GetInt32(0), 4);
+    EXPECT_EQ(outside.Read("theirs"), "not a journal");
+    EXPECT_TRUE(logged.Has("was a link, and is removed"));
 }
 
 } // namespace

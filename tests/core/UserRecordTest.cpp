@@ -84,21 +84,48 @@ TEST_F(UserRecordTest, ADamagedFileIsReportedAndLeftAsItIs) {
     EXPECT_EQ(Save.Read("user2.qdb"), damaged);
 }
 
-TEST_F(UserRecordTest, ALinkAtTheRecordOrItsJournalTakesNoWriteOutside) {
+TEST_F(UserRecordTest, ALinkAtTheRecordIsMovedAsideAndAFreshRecordLasts) {
     const test::TempFolder outside;
+    const std::string theirs = outside.Write("record", "theirs");
     const std::string journal = outside.Write("journal", "not a journal");
-    std::filesystem::create_symlink(outside / "record", Save / "user2.qdb");
+    std::filesystem::create_symlink(theirs, Save / "user2.qdb");
     std::filesystem::create_symlink(journal, Save / "user2.qdb-journal");
 
-    UserRecord& record = Reopen();
-    record.SetInt("gold", 4);
-    EXPECT_EQ(record.GetInt("gold"), 4);
-    EXPECT_TRUE(Logged.Has("is a link"));
-    EXPECT_FALSE(std::filesystem::exists(outside / "record"));
+    Reopen().SetInt("installed", 1);
+    EXPECT_TRUE(Logged.Has("was a link; it is now"));
+    EXPECT_EQ(Reopen().GetInt("installed"), 1);
+    EXPECT_EQ(outside.Read("record"), "theirs");
     EXPECT_EQ(outside.Read("journal"), "not a journal");
-    // The record's own link stays for whoever made it; a journal is ours alone, so a link there goes.
-    EXPECT_TRUE(std::filesystem::is_symlink(Save / "user2.qdb"));
+    EXPECT_EQ(std::filesystem::read_symlink(Save / "user2.qdb.link-1"), theirs);
     EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(Save / "user2.qdb-journal")));
+
+    // A second link takes the next name, and the first stays as it was.
+    std::filesystem::rename(Save / "user2.qdb", Save / "mine.qdb");
+    std::filesystem::create_symlink(Save / "mine.qdb", Save / "user2.qdb");
+    EXPECT_EQ(Reopen().GetInt("installed", 2), 2);
+    EXPECT_EQ(std::filesystem::read_symlink(Save / "user2.qdb.link-1"), theirs);
+    EXPECT_EQ(std::filesystem::read_symlink(Save / "user2.qdb.link-2"), Save / "mine.qdb");
+}
+
+TEST_F(UserRecordTest, AJournalLinkPlantedDuringPlayGoesAndThePlayersValuesAreKept) {
+    Reopen().SetInt("kept", 7);
+    UserRecord& record = Reopen();
+    const test::TempFolder outside;
+    const std::string journal = outside.Write("journal", "not a journal");
+    for (const char* key : {"gold", "level"}) {
+        std::filesystem::create_symlink(journal, Save / "user2.qdb-journal");
+        record.SetInt(key, 5);
+        EXPECT_EQ(record.GetInt(key), 5);
+    }
+    std::filesystem::create_symlink(journal, Save / "user2.qdb-journal");
+    EXPECT_EQ(record.GetInt("kept"), 7);
+    EXPECT_EQ(outside.Read("journal"), "not a journal");
+
+    SqliteTool disk;
+    disk.OpenDB("URI=file:" + Save / "user2.qdb");
+    const auto rows = disk.ExecuteQuery("SELECT COUNT(*) FROM ClientInfo WHERE ClientValue = '5'");
+    ASSERT_TRUE(rows->Read());
+    EXPECT_EQ(rows->GetString(0), "2");
 }
 
 } // namespace

@@ -45,11 +45,14 @@ TEST_F(ZipUtilityTest, AFailedBuildDestroysNoEarlierArchive) {
 }
 
 TEST_F(ZipUtilityTest, ExtractionStopsAtAnEntryThatLeavesTheFolder) {
-    for (const std::string& name : {Folder / "escaped", {"../escaped"}, {"a/../../escaped"}, {"..\\escaped"}}) {
+    std::filesystem::create_directories(Folder / "out");
+    std::filesystem::create_directory_symlink(Folder.GetPath(), Folder / "out/link");
+    for (const std::string& name :
+         {Folder / "escaped", {"../escaped"}, {"a/../../escaped"}, {"..\\escaped"}, {"link/escaped"}}) {
         WriteFile(Folder / "bad.zip", WriteZip(std::vector<ZipEntry>{{"before", {}}, {name, {}}, {"after", {}}}));
         EXPECT_FALSE(ZipUtility::UnzipFile(Folder / "bad.zip", Folder / "out", "")) << name;
     }
-    EXPECT_EQ(Logged.Count("[ZipUtility.UnzipFile]: ", Severity::Error), 4);
+    EXPECT_EQ(Logged.Count("[ZipUtility.UnzipFile]: ", Severity::Error), 5);
     EXPECT_TRUE(FileExists(Folder / "out/before"));
     EXPECT_FALSE(FileExists(Folder / "escaped"));
     EXPECT_FALSE(FileExists(Folder / "out/after"));

@@ -7,19 +7,33 @@
 #include <cstdlib>
 
 namespace vantor::test {
+namespace {
+
+/// The number in an environment variable, which must be at least `least`; none if the variable is not set.
+std::optional<double> ReadSetting(const char* name, double least) {
+    const char* given = std::getenv(name);
+    if (!given || !*given)
+        return std::nullopt;
+    char* end = nullptr;
+    const double value = std::strtod(given, &end);
+    if (*end != '\0' || !(value >= least))
+        throw Error("{} must be a number of at least {}, not \"{}\"", name, least, given);
+    return value;
+}
+
+/// What is left of the time-out for the set-up before a guard and for the report after it.
+constexpr double kTimeoutShare = 0.75;
+
+} // namespace
 
 double GetSlowdown() {
-    static const double slowdown = [] {
-        const char* given = std::getenv("VANTOR_TEST_SLOWDOWN");
-        if (!given || !*given)
-            return 1.0;
-        char* end = nullptr;
-        const double value = std::strtod(given, &end);
-        if (*end != '\0' || !(value >= 1))
-            throw Error("VANTOR_TEST_SLOWDOWN must be a number of at least 1, not \"{}\"", given);
-        return value;
-    }();
+    static const double slowdown = ReadSetting("VANTOR_TEST_SLOWDOWN", 1).value_or(1);
     return slowdown;
+}
+
+std::optional<double> GetTimeout() {
+    static const std::optional<double> timeout = ReadSetting("VANTOR_TEST_TIMEOUT", 1);
+    return timeout;
 }
 
 int SoakRounds(int rounds, int least) {
@@ -27,7 +41,12 @@ int SoakRounds(int rounds, int least) {
 }
 
 double Patience(double seconds) {
-    return seconds * GetSlowdown();
+    return Patience(seconds, GetSlowdown(), GetTimeout());
+}
+
+double Patience(double seconds, double slowdown, std::optional<double> timeout) {
+    const double wanted = seconds * slowdown;
+    return timeout ? std::min(wanted, *timeout * kTimeoutShare) : wanted;
 }
 
 } // namespace vantor::test

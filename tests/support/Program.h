@@ -19,7 +19,7 @@ public:
     Program& operator=(const Program&) = delete;
 
     /// The exit code, or minus the signal that ended it. Throws, with the output, if it runs for ten minutes, or
-    /// as much longer as the tests run slower here.
+    /// as much longer as the tests run slower here, though never for as long as the runner's time-out (see Patience).
     int Wait();
     /// Waits until the output holds `piece`, and throws if it never does.
     void AwaitOutput(std::string_view piece);

@@ -5,6 +5,7 @@
 #include "base/Text.h"
 #include "engine/world/Application.h"
 
+#include <cstdio>
 #include <filesystem>
 
 namespace vantor {
@@ -12,24 +13,40 @@ namespace vantor {
 void UserRecord::InitDB() {
     if (mSqlTool)
         return;
-    // A link at the record's name would have the player's values written wherever it leads. Whoever made it may
-    // want it, so it stays and the record is refused: the values then live until the process ends. A journal is the
-    // record's own scratch file, so a link in its place goes.
-    const std::string path = fmt::format("{}/{}", engine::Application::GetSavePath(), mDbName);
-    SqliteTool::RemoveLinksAtJournals(path);
+    mPath = fmt::format("{}/{}", engine::Application::GetSavePath(), mDbName);
     mSqlTool.emplace();
     std::error_code ignored;
-    if (std::filesystem::is_symlink(std::filesystem::symlink_status(path, ignored))) {
-        Log::Error("UserRecord: {} is a link, and is not opened", path);
-        return;
-    }
-    mSqlTool->OpenDB("URI=file:" + path);
+    if (std::filesystem::is_symlink(std::filesystem::symlink_status(mPath, ignored)))
+        MoveLinkAside();
+    if (std::filesystem::is_symlink(std::filesystem::symlink_status(mPath, ignored)))
+        return; // Said by MoveLinkAside; the values then live until the process ends.
+    mSqlTool->OpenDB("URI=file:" + mPath);
     try {
         mSqlTool->ExecuteCmd(
             "CREATE TABLE IF NOT EXISTS ClientInfo(ClientKey char(512),ClientValue char(512),PRIMARY KEY (ClientKey))");
     } catch (const Error& failure) {
         Log::Error("Create ClientInfo DB Fail! {}", failure.what());
     }
+}
+
+// A link at the record's name would have the player's values written wherever it leads, and refusing it would make
+// every start a first one. Whoever made it may want it, so the link itself is renamed, and what it leads to is never
+// touched. This is said even with the log off, since the player's progress starts again.
+void UserRecord::MoveLinkAside() const {
+    std::string aside;
+    std::error_code failure;
+    for (int number = 1; aside.empty() || std::filesystem::exists(std::filesystem::symlink_status(aside, failure));
+         ++number)
+        aside = fmt::format("{}.link-{}", mPath, number);
+    std::filesystem::rename(mPath, aside, failure);
+    const std::string notice =
+        failure ? fmt::format("UserRecord: {} is a link and cannot be moved aside ({}), so it is not opened", mPath,
+                              failure.message())
+                : fmt::format("UserRecord: {} was a link; it is now {}, and a new record starts", mPath, aside);
+    if (Log::IsEnabled())
+        Log::Warning("{}", notice);
+    else
+        fmt::print(stderr, "[warning] {}\n", notice);
 }
 
 void UserRecord::CloseDB() {

@@ -9,7 +9,8 @@ namespace vantor {
 /// The player's lasting keys and values, in user2.qdb in the writable folder. A value is on disk when its setter
 /// returns; while the database is closed, only the cache is read and written. Database failures are logged and not
 /// passed on, so that a damaged file cannot keep the game from starting. A value that could not be written, as on a
-/// full disk, is tried again after the next write that succeeds, and on closing.
+/// full disk, is tried again after the next write that succeeds, and on closing. A link found at the record's name
+/// is moved aside, so that the player's values are neither written where it leads nor lost at every start.
 class UserRecord : public Singleton<UserRecord> {
 public:
     void InitDB();
@@ -29,9 +30,11 @@ public:
 private:
     static constexpr std::string_view mDbName = "user2.qdb";
 
+    void MoveLinkAside() const;
     bool Save(std::string_view key, std::string_view value);
     void SaveAgain();
 
+    std::string mPath;
     std::optional<SqliteTool> mSqlTool;
     NameMap<std::string> mRecordMap;
     StringMap mUnsaved;

@@ -105,17 +105,24 @@ void SqliteTool::OpenDB(std::string_view connection) {
         return;
     }
     sqlite3_busy_timeout(mDbConnection, kBusyTimeoutMs);
+    mPath = path;
 }
 
-void SqliteTool::RemoveLinksAtJournals(const std::string& path) {
+bool SqliteTool::RemoveLinksAtJournals(const std::string& path) {
+    bool removed = false;
     for (const char* ending : {"-journal", "-wal", "-shm"}) {
-        std::error_code ignored;
-        if (const std::string name = path + ending;
-            std::filesystem::is_symlink(std::filesystem::symlink_status(name, ignored))) {
+        std::error_code failure;
+        const std::string name = path + ending;
+        if (!std::filesystem::is_symlink(std::filesystem::symlink_status(name, failure)))
+            continue;
+        if (std::filesystem::remove(name, failure)) {
             Log::Warning("{} was a link, and is removed", name);
-            std::filesystem::remove(name, ignored);
+            removed = true;
+        } else {
+            Log::Error("{} is a link, and cannot be removed: {}", name, failure.message());
         }
     }
+    return removed;
 }
 
 void SqliteTool::CloseDB() {
@@ -128,12 +135,16 @@ void SqliteTool::CloseDB() {
 }
 
 std::shared_ptr<SqliteReader> SqliteTool::ExecuteQuery(std::string_view sql, const Values& values) {
+    if (mDbConnection)
+        RemoveLinksAtJournals(mPath);
     std::shared_ptr<SqliteReader> rows = Batch(mDbConnection, sql, values).Run();
     mDbReader = rows;
     return rows;
 }
 
 bool SqliteTool::ExecuteCmd(std::string_view sql, const Values& values) {
+    if (mDbConnection)
+        RemoveLinksAtJournals(mPath);
     Batch batch(mDbConnection, sql, values);
     for (const std::shared_ptr<SqliteReader> rows = batch.Run(); rows->Read();) {
     }

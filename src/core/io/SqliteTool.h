@@ -31,6 +31,9 @@ public:
     /// Also closes the reader of the last query.
     void CloseDB();
 
+    // Both remove links at the journal names first (see RemoveLinksAtJournals): SQLite refuses to write through one,
+    // and one planted while the database is open would otherwise make every later write fail.
+
     /// Runs every statement, and returns the rows of the last. Throws Error with SQLite's message.
     std::shared_ptr<SqliteReader> ExecuteQuery(std::string_view sql, const Values& values = {});
 
@@ -39,9 +42,11 @@ public:
 
     /// Removes a link that stands at one of the journal names of the database at `path`: SQLite would write the
     /// journal wherever it led. A journal is the database's own scratch file, so nothing of anyone else's is lost.
-    static void RemoveLinksAtJournals(const std::string& path);
+    /// Whether any was removed.
+    static bool RemoveLinksAtJournals(const std::string& path);
 
 private:
+    std::string mPath;
     sqlite3* mDbConnection = nullptr;
     std::weak_ptr<SqliteReader> mDbReader;
 };

@@ -2,6 +2,7 @@
 
 #include "base/BZip2.h"
 #include "base/Files.h"
+#include "base/FolderBelow.h"
 #include "base/Log.h"
 #include "base/Text.h"
 #include "base/ZipWriter.h"
@@ -96,10 +97,12 @@ void Extract(const ZipReader& archive, std::size_t index, const fs::path& folder
     const fs::path relative = fs::path(name).lexically_normal();
     if (!IsContainedPath(relative.string()))
         throw Error("the entry {} would land outside the target folder", name);
-    if (name.ends_with('/'))
-        fs::create_directories(folder / relative);
-    else
-        WriteFileInExistingFolder(folder / relative, archive.Read(index));
+    // An archive comes from outside, and a link already in the folder must not take an entry elsewhere.
+    if (name.ends_with('/')) {
+        const FolderBelow made(folder, relative.string(), FolderBelow::Missing::Make);
+    } else {
+        WriteFileBelow(folder, relative.string(), archive.Read(index), FolderBelow::Missing::Fail);
+    }
 }
 
 } // namespace

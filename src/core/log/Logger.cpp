@@ -1,13 +1,11 @@
 #include "core/log/Logger.h"
 
+#include "base/Error.h"
 #include "core/config/GameConfig.h"
 #include "core/config/GameConstant.h"
 #include "engine/canvas/overlay/Overlay.h"
 #include "engine/world/Application.h"
 #include "engine/world/Time.h"
-
-#include <cstdio>
-#include <fstream>
 
 namespace vantor {
 
@@ -32,8 +30,12 @@ void Logger::OnStart() {
     mLogMode = static_cast<LogMode>(GameConfig::GetClientConfigInt("LogMode"));
     mLogLevel = static_cast<LogLevel>(GameConfig::GetClientConfigInt("LogLevel"));
     if (mLogMode == LogMode::File) {
-        mLogFilePath = Application::GetSavePath() + "/outLog.txt";
-        std::remove(mLogFilePath.c_str());
+        try {
+            mLogFile.emplace(Application::GetSavePath(), "outLog.txt", LogFile::Start::Empty);
+        } catch (const Error& failure) {
+            // Said before the listener starts, since the log has nowhere to go.
+            Log::Error("{}", failure.what());
+        }
     }
     SetPhaseWanted(Phase::Update, mLogMode == LogMode::File);
     SetPhaseWanted(Phase::Overlay, mLogMode == LogMode::Screen);
@@ -44,6 +46,7 @@ void Logger::OnDestroy() {
     mListener.reset();
     if (mLogMode == LogMode::File)
         WriteEntries();
+    mLogFile.reset();
 }
 
 bool Logger::Keeps(Severity severity, std::string_view message) const {
@@ -87,9 +90,11 @@ std::optional<Logger::LogInfo> Logger::GetNewest() const {
 void Logger::WriteEntries() {
     if (!GetNewest())
         return;
-    std::ofstream file(mLogFilePath, std::ios::app);
+    std::string text;
     for (const LogInfo& entry : TakeEntries())
-        file << entry.msg << '\n';
+        text.append(entry.msg).push_back('\n');
+    if (mLogFile)
+        mLogFile->Append(text);
 }
 
 void Logger::OnOverlay() {

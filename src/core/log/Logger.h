@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/Log.h"
+#include "base/LogFile.h"
 #include "engine/world/Component.h"
 
 #include <deque>
@@ -43,7 +44,7 @@ private:
 
     LogMode mLogMode = LogMode::None;
     LogLevel mLogLevel = LogLevel::None;
-    std::string mLogFilePath;
+    std::optional<LogFile> mLogFile;
     double mNextOnGuiTime = 0;
 
     /// Guards the list. Nothing may be logged while it is held.

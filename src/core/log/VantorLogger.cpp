@@ -1,10 +1,11 @@
 #include "core/log/VantorLogger.h"
 
+#include "base/Error.h"
+#include "base/LogFile.h"
 #include "engine/world/Application.h"
 
 #include <ctime>
-#include <filesystem>
-#include <fstream>
+#include <memory>
 
 namespace vantor {
 namespace {
@@ -26,18 +27,17 @@ std::string_view GetKindName(Severity severity) {
 void VantorLogger::Start() {
     if (mListener)
         return;
-    const std::string folder = engine::Application::GetSavePath() + "/Logs";
-    const std::string path = fmt::format("{}/{}_Log.txt", folder, FormatLocalTime("%Y-%m-%d_%H_%M_%S"));
-    std::error_code shownByTheOpening;
-    std::filesystem::create_directories(folder, shownByTheOpening);
-    const auto file = std::make_shared<std::ofstream>(path, std::ios::app);
-    if (!*file)
-        return Log::Error("VantorLogger: cannot open {}", path);
+    const std::string name = fmt::format("Logs/{}_Log.txt", FormatLocalTime("%Y-%m-%d_%H_%M_%S"));
+    std::shared_ptr<LogFile> file;
+    try {
+        file = std::make_shared<LogFile>(engine::Application::GetSavePath(), name, LogFile::Start::AtEnd);
+    } catch (const Error& failure) {
+        return Log::Error("VantorLogger: {}", failure.what());
+    }
 
     mListener.emplace([file](Severity severity, std::string_view message) {
-        *file << FormatLocalTime("%Y-%m-%d %H:%M:%S") << " 【" << GetKindName(severity) << "】:\n"
-              << message << "\n\n"
-              << std::flush;
+        file->Append(
+            fmt::format("{} 【{}】:\n{}\n\n", FormatLocalTime("%Y-%m-%d %H:%M:%S"), GetKindName(severity), message));
     });
 }
 

@@ -15,11 +15,10 @@ std::string Capture(engine::RenderTexture* texture, std::string_view fileName, E
     if (!texture || fileName.empty())
         return {};
     try {
-        const std::string folder = FileUtils::CombinePath(engine::Application::GetSavePath(), "screen_shots");
-        GameTool::CreateDirectory(folder);
-        std::string path = FileUtils::CombinePath(folder, fileName);
-        WriteFileInExistingFolder(path, encode(texture->ReadPicture()));
-        return path;
+        // The name comes from the scripts, and whatever it says, the picture stays in the folder.
+        const std::string relativePath = fmt::format("screen_shots/{}", fileName);
+        WriteFileBelow(engine::Application::GetSavePath(), relativePath, encode(texture->ReadPicture()));
+        return FileUtils::CombinePath(engine::Application::GetSavePath(), relativePath);
     } catch (const std::runtime_error& failure) {
         Log::Error("{}", failure.what());
         return {};

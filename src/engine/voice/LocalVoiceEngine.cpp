@@ -3,6 +3,7 @@
 #include "base/Encoding.h"
 #include "base/Error.h"
 #include "base/Files.h"
+#include "engine/world/Application.h"
 
 #include <algorithm>
 #include <random>
@@ -42,7 +43,7 @@ bool Copy(const std::string& from, const std::string& to) {
     try {
         const std::optional<Bytes> content = ReadFile(from);
         if (content)
-            WriteFile(to, *content);
+            WriteFileWithin(Application::GetSavePath(), to, *content);
         return content.has_value();
     } catch (const Error&) {
         return false;

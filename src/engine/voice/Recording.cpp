@@ -1,6 +1,7 @@
 #include "engine/voice/Recording.h"
 
 #include "base/Files.h"
+#include "engine/world/Application.h"
 #include "engine/world/Time.h"
 
 #include <algorithm>
@@ -39,7 +40,7 @@ void Recording::Listen(float gain) {
 
 void Recording::Save(float speed) {
     mSamples.rate = static_cast<int>(Microphone::kRate * speed);
-    WriteFile(mPath, mSamples.EncodeWav());
+    WriteFileWithin(Application::GetSavePath(), mPath, mSamples.EncodeWav());
 }
 
 int PeakOf(std::span<const std::int16_t> samples) {
