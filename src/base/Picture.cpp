@@ -110,6 +110,19 @@ bool HasJpegEnd(ByteView file) {
     return file.size() >= 2 && file.end()[-2] == 0xFF && file.end()[-1] == 0xD9;
 }
 
+/// Whether the frame's pixels are Huffman-coded, as in all but the rare arithmetic-coded files. The markers before the
+/// frame header are walked; a file that ends first is left to the decoder to refuse.
+bool IsHuffmanCoded(ByteView file) {
+    constexpr std::uint8_t kBaseline = 0xC0, kExtended = 0xC1, kProgressive = 0xC2;
+    for (std::size_t at = 2; at + 4 <= file.size() && file[at] == 0xFF;) {
+        const std::uint8_t marker = file[at + 1];
+        if (marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC)
+            return marker == kBaseline || marker == kExtended || marker == kProgressive;
+        at += 2 + (file[at + 2] << 8 | file[at + 3]);
+    }
+    return false;
+}
+
 /// Turns inks into light. CMYK JPEGs are written inverted, 255 meaning no ink, as Adobe's programs write them, and
 /// TurboJPEG reads them so.
 void ConvertInks(const Bytes& inks, Picture& picture) {
@@ -133,6 +146,12 @@ Picture DecodeJpeg(ByteView file) {
     // The header reader succeeds, with no size, on a file that ends before the frame header.
     if (width == 0 && height == 0)
         throw Error("bad JPEG: the file ends before the size of its picture");
+    // A Huffman-coded file gives each block of 8 x 8 pixels at least one bit, so a file too short for its stated size
+    // is refused before memory is set aside for that size.
+    const std::uint64_t blocks =
+        (static_cast<std::uint64_t>(width) + 7) / 8 * ((static_cast<std::uint64_t>(height) + 7) / 8);
+    if (IsHuffmanCoded(file) && file.size() * 8 < blocks)
+        throw Error("bad JPEG: the file ends before the pixels of a picture of {} x {}", width, height);
     Picture picture = MakePicture(width, height);
     const bool isInked = colorSpace == TJCS_CMYK || colorSpace == TJCS_YCCK;
     Bytes inks(isInked ? picture.pixels.size() * 4 : 0);

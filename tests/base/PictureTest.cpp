@@ -233,24 +233,35 @@ TEST(Picture, ASizeThatIsOnlyClaimedTakesNoMemory) {
         }
         return *std::istream_iterator<std::int64_t>(status);
     };
-    // The header says 8000 x 8000; the pixels are those of 16 x 32.
-    Bytes file = EncodePng(MakeStripes());
-    for (const std::size_t at : {16, 20}) {
-        file[at + 2] = 8000 >> 8;
-        file[at + 3] = 8000 & 0xFF;
-    }
-    const uLong crc = crc32(0, &file[12], 17);
+    // Headers that say 8000 x 8000, before the pixels of 16 x 32.
+    const auto claimLargeSize = [](Bytes file, std::size_t height, std::size_t width) {
+        for (const std::size_t at : {height, width}) {
+            file[at] = 8000 >> 8;
+            file[at + 1] = 8000 & 0xFF;
+        }
+        return file;
+    };
+    Bytes png = claimLargeSize(EncodePng(MakeStripes()), 22, 18);
+    const uLong crc = crc32(0, &png[12], 17);
     for (int i = 0; i < 4; ++i)
-        file[29 + i] = static_cast<std::uint8_t>(crc >> (24 - 8 * i));
+        png[29 + i] = static_cast<std::uint8_t>(crc >> (24 - 8 * i));
+    Bytes jpeg = EncodeJpeg(MakeStripes(), 90);
+    const std::size_t frame = AsText(jpeg).find("\xFF\xC0");
+    ASSERT_NE(frame, std::string_view::npos);
+    jpeg = claimLargeSize(jpeg, frame + 5, frame + 7);
 
-    const std::int64_t before = readPeakKilobytes();
-    try {
-        DecodePicture(file);
-        ADD_FAILURE();
-    } catch (const Error& error) {
-        EXPECT_STREQ(error.what(), "bad PNG: the file ends before the pixels of a picture of 8000 x 8000");
+    const std::pair<Bytes, std::string_view> files[] = {{png, "bad PNG: "}, {jpeg, "bad JPEG: "}};
+    for (const auto& [file, format] : files) {
+        const std::int64_t before = readPeakKilobytes();
+        try {
+            DecodePicture(file);
+            ADD_FAILURE() << format;
+        } catch (const Error& error) {
+            EXPECT_EQ(error.what(),
+                      fmt::format("{}the file ends before the pixels of a picture of 8000 x 8000", format));
+        }
+        EXPECT_LT(readPeakKilobytes() - before, 64 << 10) << format;
     }
-    EXPECT_LT(readPeakKilobytes() - before, 64 << 10);
 }
 
 TEST(Picture, RefusesWhatIsDamagedOrTooLarge) {
