@@ -123,8 +123,7 @@ bool IsHuffmanCoded(ByteView file) {
     return false;
 }
 
-/// Turns inks into light. CMYK JPEGs are written inverted, 255 meaning no ink, as Adobe's programs write them, and
-/// TurboJPEG reads them so.
+/// Turns inks into light. CMYK JPEGs are commonly written inverted, 255 meaning no ink, and TurboJPEG reads them so.
 void ConvertInks(const Bytes& inks, Picture& picture) {
     for (std::size_t i = 0; i < picture.pixels.size(); ++i) {
         const auto light = [&](int ink) {
