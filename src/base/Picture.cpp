@@ -80,7 +80,14 @@ Picture DecodePng(ByteView file) {
 
     if (!TryPng(png, [&] { png_read_info(png, info); }))
         throw Error("bad PNG: {}", source.message);
-    Picture picture = MakePicture(png_get_image_width(png, info), png_get_image_height(png, info));
+    // Deflate packs at most some 1032 bytes into one, so a file too short for its stated size is refused before
+    // memory is set aside for that size. Each row of the file starts with a byte that names its filter.
+    constexpr std::uint64_t kDensest = 1032;
+    const std::uint64_t width = png_get_image_width(png, info), height = png_get_image_height(png, info);
+    const std::uint64_t rowBytes = (width * png_get_channels(png, info) * png_get_bit_depth(png, info) + 7) / 8;
+    if (file.size() < height * (1 + rowBytes) / kDensest)
+        throw Error("bad PNG: the file ends before the pixels of a picture of {} x {}", width, height);
+    Picture picture = MakePicture(width, height);
     if (!TryPng(png, [&] { AskForRgba(png, info); }))
         throw Error("bad PNG: {}", source.message);
     if (png_get_rowbytes(png, info) != sizeof(Color32) * picture.width)
@@ -95,19 +102,66 @@ Picture DecodePng(ByteView file) {
     return picture;
 }
 
+/// Whether the file ends with the marker that closes a JPEG, padding of zeros aside. A file cut short lacks it, and
+/// then libjpeg's complaint is about whatever it found missing, a table or a scan, rather than about the cut.
+bool HasJpegEnd(ByteView file) {
+    while (!file.empty() && file.back() == 0)
+        file = file.first(file.size() - 1);
+    return file.size() >= 2 && file.end()[-2] == 0xFF && file.end()[-1] == 0xD9;
+}
+
+/// Whether the frame's pixels are Huffman-coded, as in all but the rare arithmetic-coded files. The markers before the
+/// frame header are walked; a file that ends first is left to the decoder to refuse.
+bool IsHuffmanCoded(ByteView file) {
+    constexpr std::uint8_t kBaseline = 0xC0, kExtended = 0xC1, kProgressive = 0xC2;
+    for (std::size_t at = 2; at + 4 <= file.size() && file[at] == 0xFF;) {
+        const std::uint8_t marker = file[at + 1];
+        if (marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC)
+            return marker == kBaseline || marker == kExtended || marker == kProgressive;
+        at += 2 + (file[at + 2] << 8 | file[at + 3]);
+    }
+    return false;
+}
+
+/// Turns inks into light. CMYK JPEGs are commonly written inverted, 255 meaning no ink, and TurboJPEG reads them so.
+void ConvertInks(const Bytes& inks, Picture& picture) {
+    for (std::size_t i = 0; i < picture.pixels.size(); ++i) {
+        const auto light = [&](int ink) {
+            return static_cast<std::uint8_t>((inks[4 * i + ink] * inks[4 * i + 3] + 127) / 255);
+        };
+        picture.pixels[i] = {light(0), light(1), light(2), 255};
+    }
+}
+
 Picture DecodeJpeg(ByteView file) {
     const tjhandle codec = tjInitDecompress();
     const ScopeExit release([&] { tjDestroy(codec); });
     int width = 0, height = 0, sampling = 0, colorSpace = 0;
-    if (tjDecompressHeader3(codec, file.data(), file.size(), &width, &height, &sampling, &colorSpace) != 0)
+    if (tjDecompressHeader3(codec, file.data(), file.size(), &width, &height, &sampling, &colorSpace) != 0) {
+        if (!HasJpegEnd(file))
+            throw Error("bad JPEG: the file ends before its pixels");
         throw Error("bad JPEG: {}", tjGetErrorStr2(codec));
+    }
     // The header reader succeeds, with no size, on a file that ends before the frame header.
     if (width == 0 && height == 0)
         throw Error("bad JPEG: the file ends before the size of its picture");
+    // A Huffman-coded file gives each block of 8 x 8 pixels at least one bit, so a file too short for its stated size
+    // is refused before memory is set aside for that size.
+    const std::uint64_t blocks =
+        (static_cast<std::uint64_t>(width) + 7) / 8 * ((static_cast<std::uint64_t>(height) + 7) / 8);
+    if (IsHuffmanCoded(file) && file.size() * 8 < blocks)
+        throw Error("bad JPEG: the file ends before the pixels of a picture of {} x {}", width, height);
     Picture picture = MakePicture(width, height);
-    if (tjDecompress2(codec, file.data(), file.size(), &picture.pixels[0].r, width, 0, height, TJPF_RGBA,
-                      TJFLAG_BOTTOMUP | TJFLAG_LIMITSCANS) != 0)
+    const bool isInked = colorSpace == TJCS_CMYK || colorSpace == TJCS_YCCK;
+    Bytes inks(isInked ? picture.pixels.size() * 4 : 0);
+    if (tjDecompress2(codec, file.data(), file.size(), isInked ? inks.data() : &picture.pixels[0].r, width, 0, height,
+                      isInked ? TJPF_CMYK : TJPF_RGBA, TJFLAG_BOTTOMUP | TJFLAG_LIMITSCANS) != 0) {
+        if (!HasJpegEnd(file))
+            throw Error("bad JPEG: the file ends before the last of its pixels");
         throw Error("bad JPEG: {}", tjGetErrorStr2(codec));
+    }
+    if (isInked)
+        ConvertInks(inks, picture);
     return picture;
 }
 

@@ -4,6 +4,13 @@
 
 #include <gtest/gtest.h>
 #include <png.h>
+#include <turbojpeg.h>
+#include <zlib.h>
+
+#include <array>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
 
 namespace vantor {
 namespace {
@@ -170,11 +177,45 @@ TEST(Picture, TheFirstRowOfAFileIsTheTopOne) {
     EXPECT_EQ(picture.pixels, (std::vector<Color32>{{0, 0, 0, 255}, {255, 255, 255, 255}}));
 }
 
+TEST(Picture, ACmykJpegComesOutInItsColours) {
+    // Inks as CMYK JPEGs store them, inverted: 255 is no ink. Red below, blue in the middle, half black above.
+    constexpr int kWidth = 16, kHeight = 48;
+    Bytes inks;
+    for (int y = 0; y < kHeight; ++y)
+        for (int x = 0; x < kWidth; ++x) {
+            const std::array<std::uint8_t, 4> ink = y < 16   ? std::array<std::uint8_t, 4>{255, 0, 0, 255}
+                                                    : y < 32 ? std::array<std::uint8_t, 4>{0, 0, 255, 255}
+                                                             : std::array<std::uint8_t, 4>{255, 255, 255, 128};
+            inks.insert(inks.end(), ink.begin(), ink.end());
+        }
+    const tjhandle codec = tjInitCompress();
+    unsigned char* file = nullptr;
+    unsigned long size = 0;
+    ASSERT_EQ(
+        tjCompress2(codec, inks.data(), kWidth, 0, kHeight, TJPF_CMYK, &file, &size, TJSAMP_444, 95, TJFLAG_BOTTOMUP),
+        0)
+        << tjGetErrorStr2(codec);
+    const Bytes jpeg(file, file + size);
+    tjFree(file);
+    tjDestroy(codec);
+
+    const Picture picture = DecodePicture(jpeg);
+    ASSERT_EQ(picture.width, kWidth);
+    const auto near = [](Color32 found, Color32 expected) {
+        return std::abs(found.r - expected.r) < 8 && std::abs(found.g - expected.g) < 8 &&
+               std::abs(found.b - expected.b) < 8 && found.a == 255;
+    };
+    EXPECT_PRED2(near, picture.At(8, 4), (Color32{255, 0, 0, 255}));
+    EXPECT_PRED2(near, picture.At(8, 24), (Color32{0, 0, 255, 255}));
+    EXPECT_PRED2(near, picture.At(8, 44), (Color32{128, 128, 128, 255}));
+}
+
 TEST(Picture, AFileCutAnywhereIsRefusedForWhatIsWrongWithIt) {
     // A PNG needs no end marker once its pixels are whole.
     constexpr std::size_t kPngEnd = 12;
-    const std::tuple<Bytes, std::size_t, std::string_view> files[] = {{EncodePng(MakeStripes()), kPngEnd, "bad PNG: "},
-                                                                      {EncodeJpeg(MakeStripes(), 90), 0, "bad JPEG: "}};
+    const std::tuple<Bytes, std::size_t, std::string_view> files[] = {
+        {EncodePng(MakeStripes()), kPngEnd, "bad PNG: the file ends early"},
+        {EncodeJpeg(MakeStripes(), 90), 0, "bad JPEG: the file ends"}};
     for (const auto& [file, unneeded, complaint] : files)
         for (std::size_t length = 4; length < file.size() - unneeded; ++length)
             try {
@@ -183,6 +224,44 @@ TEST(Picture, AFileCutAnywhereIsRefusedForWhatIsWrongWithIt) {
             } catch (const Error& error) {
                 EXPECT_TRUE(std::string_view(error.what()).starts_with(complaint)) << length << ": " << error.what();
             }
+}
+
+TEST(Picture, ASizeThatIsOnlyClaimedTakesNoMemory) {
+    const auto readPeakKilobytes = [] {
+        std::ifstream status("/proc/self/status");
+        for (std::string word; status >> word && word != "VmPeak:";) {
+        }
+        return *std::istream_iterator<std::int64_t>(status);
+    };
+    // Headers that say 8000 x 8000, before the pixels of 16 x 32.
+    const auto claimLargeSize = [](Bytes file, std::size_t height, std::size_t width) {
+        for (const std::size_t at : {height, width}) {
+            file[at] = 8000 >> 8;
+            file[at + 1] = 8000 & 0xFF;
+        }
+        return file;
+    };
+    Bytes png = claimLargeSize(EncodePng(MakeStripes()), 22, 18);
+    const uLong crc = crc32(0, &png[12], 17);
+    for (int i = 0; i < 4; ++i)
+        png[29 + i] = static_cast<std::uint8_t>(crc >> (24 - 8 * i));
+    Bytes jpeg = EncodeJpeg(MakeStripes(), 90);
+    const std::size_t frame = AsText(jpeg).find("\xFF\xC0");
+    ASSERT_NE(frame, std::string_view::npos);
+    jpeg = claimLargeSize(jpeg, frame + 5, frame + 7);
+
+    const std::pair<Bytes, std::string_view> files[] = {{png, "bad PNG: "}, {jpeg, "bad JPEG: "}};
+    for (const auto& [file, format] : files) {
+        const std::int64_t before = readPeakKilobytes();
+        try {
+            DecodePicture(file);
+            ADD_FAILURE() << format;
+        } catch (const Error& error) {
+            EXPECT_EQ(error.what(),
+                      fmt::format("{}the file ends before the pixels of a picture of 8000 x 8000", format));
+        }
+        EXPECT_LT(readPeakKilobytes() - before, 64 << 10) << format;
+    }
 }
 
 TEST(Picture, RefusesWhatIsDamagedOrTooLarge) {

@@ -40,6 +40,7 @@ TEST_F(SplashTest, FadesEachReadablePictureOverTheWholeCanvasAndThenFreesThem) {
     App.Write("packaged/splash/4.png", MakePng(3000, 20));
     LaunchToSplash();
     EXPECT_EQ(Logged.Count("SplashView::LoadTextures(): "), 1);
+    EXPECT_TRUE(Logged.Has("/splash/3.png: not a PNG or JPEG picture"));
 
     const Ref<Image> image = FindRect("img_fg").GetComponent<Image>();
     EXPECT_EQ(image->GetCanvas()->GetSortingOrder(), 1);

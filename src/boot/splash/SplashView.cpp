@@ -29,14 +29,15 @@ constexpr float kHoldTime = 1;
 
 Routine SplashView::LoadTextures() {
     for (int number = 1; number <= GameConfig::GetClientConfigInt("Splash"); ++number) {
-        const WebRequest request(fmt::format("{}/splash/{}.png", Application::GetPackagedPath(), number));
+        const std::string path = fmt::format("{}/splash/{}.png", Application::GetPackagedPath(), number);
+        const WebRequest request(path);
         while (!request.IsDone())
             co_yield NextFrame;
         try {
             if (request.HasSucceeded())
                 mTextures.emplace_back(Texture2D::Decode(request.GetBody()));
         } catch (const Error& failure) {
-            Log::Error("SplashView::LoadTextures(): {}", failure.what());
+            Log::Error("SplashView::LoadTextures(): {}: {}", path, failure.what());
         }
     }
 }

@@ -31,6 +31,40 @@ Bytes CorrectLastChunk(ByteView file) {
     return {};
 }
 
+std::uint32_t ReadNumber(ByteView file, std::size_t at, int size) {
+    std::uint32_t number = 0;
+    for (int i = size; i-- > 0;)
+        number = number << 8 | file[at + i];
+    return number;
+}
+
+/// Refuses, in words that say what is wrong, the kinds of samples that SDL cannot convert. A file without a format
+/// chunk is left to SDL to judge.
+void CheckSampleFormat(ByteView file) {
+    constexpr std::size_t kChunkHeader = 8, kFormatSize = 16;
+    constexpr std::uint32_t kFloat = 3, kExtensible = 0xFFFE;
+    constexpr int kMostChannels = 8;
+    std::size_t at = AsText(file).starts_with("RIFF") ? kChunkHeader + 4 : kChunkHeader;
+    while (at + kChunkHeader + kFormatSize <= file.size() && AsText(file).substr(at, 4) != "fmt ")
+        at += kChunkHeader + ReadNumber(file, at + 4, 4) + ReadNumber(file, at + 4, 4) % 2;
+    if (at + kChunkHeader + kFormatSize > file.size())
+        return;
+    const std::size_t format = at + kChunkHeader;
+    const std::uint32_t claimed = ReadNumber(file, at + 4, 4);
+    std::uint32_t tag = ReadNumber(file, format, 2);
+    // The extensible form names its samples' kind in the first two bytes of a GUID after the usual fields.
+    if (tag == kExtensible && claimed >= 26 && format + 26 <= file.size())
+        tag = ReadNumber(file, format + 24, 2);
+    const std::uint32_t channels = ReadNumber(file, format + 2, 2);
+    const std::uint32_t bits = ReadNumber(file, format + 14, 2);
+    if (tag == kFloat && bits != 32)
+        throw Error("the sound's samples are {}-bit floating-point numbers, which are not supported (only 32-bit ones "
+                    "are)",
+                    bits);
+    if (channels > kMostChannels)
+        throw Error("the sound has {} channels, and at most {} are supported", channels, kMostChannels);
+}
+
 /// SDL keeps its error text in storage of each thread, and frees that storage only for the threads that it started
 /// itself. Sounds are decoded on the asset loader's threads, so this frees it when the calling thread ends.
 void FreeSdlStorageAtThreadEnd() {
@@ -51,12 +85,18 @@ AudioSamples AudioSamples::DecodeWav(ByteView file) {
     if (!corrected.empty())
         file = corrected;
 
+    CheckSampleFormat(file);
+
     FreeSdlStorageAtThreadEnd();
     SDL_AudioSpec format{};
     Uint8* data = nullptr;
     Uint32 size = 0;
     if (!SDL_LoadWAV_RW(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())), 1, &format, &data, &size))
-        throw Error("not a WAVE file: {}", SDL_GetError());
+        throw Error("{}: {}",
+                    AsText(file).starts_with("RIFF")
+                        ? "the WAVE file is damaged or its kind of samples is not supported"
+                        : "not a WAVE file",
+                    SDL_GetError());
     const ScopeExit release([&] { SDL_FreeWAV(data); });
     if (format.freq <= 0 || format.freq > kHighestRate || size > kLargestFile)
         throw Error("a sound of {} bytes at {} frames a second cannot be played", size, format.freq);
@@ -81,7 +121,7 @@ AudioSamples AudioSamples::DecodeWav(ByteView file) {
     SDL_AudioCVT conversion;
     if (SDL_BuildAudioCVT(&conversion, sourceFormat, format.channels, format.freq, AUDIO_S16SYS,
                           static_cast<Uint8>(samples.channels), format.freq) < 0)
-        throw Error("unsupported sound format: {}", SDL_GetError());
+        throw Error("the sound's kind of samples is not supported: {}", SDL_GetError());
     if (source.empty())
         return samples;
 

@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 extern "C" {
 #include <libavcodec/avcodec.h>
@@ -26,6 +27,13 @@ inline int Check(int result) {
     if (result >= 0)
         return result;
     throw Error("{}", ToText(result));
+}
+
+/// The same, with the library's words after ours, which say what failed.
+inline int Check(int result, std::string_view failed) {
+    if (result >= 0)
+        return result;
+    throw Error("{} ({})", failed, ToText(result));
 }
 
 /// Keeps FFmpeg from writing to standard error; its failures come back as results.

@@ -6,7 +6,10 @@
 #include "engine/video/VideoDecoder.h"
 
 #include <algorithm>
+#include <cmath>
+#include <filesystem>
 #include <functional>
+#include <optional>
 
 extern "C" {
 #include <libswresample/swresample.h>
@@ -37,10 +40,29 @@ public:
     Track(AVFormatContext& file, int index, DamageHandler onDamage)
         : mFile(file), mStream(*file.streams[index]), mOnDamage(std::move(onDamage)) {
         const AVCodec* codec = avcodec_find_decoder(mStream.codecpar->codec_id);
+        if (!codec)
+            throw Error("the film's {} are coded as {}, which cannot be decoded", GetKind(),
+                        avcodec_get_name(mStream.codecpar->codec_id));
         mCodec.reset(avcodec_alloc_context3(codec));
-        Check(avcodec_parameters_to_context(mCodec.get(), mStream.codecpar));
+        Check(avcodec_parameters_to_context(mCodec.get(), mStream.codecpar), "the film's codec settings are damaged");
         mCodec->max_pixels = kLargestSide * kLargestSide;
-        Check(avcodec_open2(mCodec.get(), codec, nullptr));
+        Check(avcodec_open2(mCodec.get(), codec, nullptr),
+              fmt::format("the film's {} cannot be decoded with the settings that it gives", GetKind()));
+    }
+
+    /// What the track holds, for messages.
+    std::string_view GetKind() const {
+        return mStream.codecpar->codec_type == AVMEDIA_TYPE_AUDIO ? "sound" : "pictures";
+    }
+
+    /// Whether the film has no packet of this track at all.
+    bool IsEmpty() const { return avformat_index_get_entries_count(&mStream) == 0; }
+
+    /// How long the file says the track lasts, if it says.
+    std::optional<double> GetStatedSeconds() const {
+        if (mStream.duration == AV_NOPTS_VALUE || mStream.duration <= 0)
+            return std::nullopt;
+        return ToSeconds(mStream.duration);
     }
 
     /// The next decoded frame, which lasts until the next call; null at the end. What cannot be decoded is skipped.
@@ -56,17 +78,21 @@ public:
             else if (result == AVERROR(EAGAIN))
                 Feed();
             else
-                Check(result);
+                Check(result, fmt::format("the film's {} cannot be decoded", GetKind()));
         }
     }
 
-    /// Goes to the start, and has the file skip the other streams.
+    /// Goes to the start, and has the file skip the other streams. A track without packets has no start to go to, and
+    /// reads as ended.
     void Rewind() {
         for (unsigned i = 0; i < mFile.nb_streams; ++i)
             mFile.streams[i]->discard = mFile.streams[i] == &mStream ? AVDISCARD_DEFAULT : AVDISCARD_ALL;
+        if (IsEmpty())
+            return;
         // A codec's lead-in lies before time 0.
         const AVIndexEntry* first = avformat_index_get_entry(&mStream, 0);
-        Check(av_seek_frame(&mFile, mStream.index, first ? first->timestamp : 0, AVSEEK_FLAG_BACKWARD));
+        Check(av_seek_frame(&mFile, mStream.index, first->timestamp, AVSEEK_FLAG_BACKWARD),
+              fmt::format("the film's {} cannot be read from their start", GetKind()));
         avcodec_flush_buffers(mCodec.get());
     }
 
@@ -80,15 +106,15 @@ private:
             throw Error("the film is cut short");
         // No packet at all brings out the frames that the codec still holds back.
         if (result == AVERROR_EOF)
-            return void(Check(avcodec_send_packet(mCodec.get(), nullptr)));
-        if (Check(result); mPacket->stream_index != mStream.index)
+            return void(Check(avcodec_send_packet(mCodec.get(), nullptr), "the film's last packets cannot be decoded"));
+        if (Check(result, "the film cannot be read"); mPacket->stream_index != mStream.index)
             return;
         // The codec decodes as it is sent a packet, and so may refuse it.
         const int sent = avcodec_send_packet(mCodec.get(), mPacket.get());
         if (IsDamage(sent))
             mOnDamage(sent, ToSeconds(mPacket->duration));
-        else
-            Check(sent);
+        else if (sent < 0)
+            Check(sent, fmt::format("the film's {} cannot be decoded", GetKind()));
     }
 
     /// Whether the index has the last packet end beyond the end of the file.
@@ -120,22 +146,39 @@ public:
         AVFormatContext* file = avformat_alloc_context();
         file->interrupt_callback = {[](void* self) -> int { return static_cast<FfmpegDecoder*>(self)->mCancelled; },
                                     this};
-        Check(avformat_open_input(&file, url.c_str(), av_find_input_format("mp4"), &options));
+        // The interrupt callback has the library fail with "exit requested" when the film is no longer wanted.
+        const int opened = avformat_open_input(&file, url.c_str(), av_find_input_format("mp4"), &options);
+        if (opened < 0 && !mCancelled)
+            Check(opened, IsRemoteVideo(url) ? "the film cannot be fetched, or is not an MP4 film"
+                                             : "the file is not an MP4 film, or is damaged");
+        Check(opened, "the film is no longer wanted");
         mFile.reset(file);
-        mPicture.emplace(*file, Check(av_find_best_stream(file, AVMEDIA_TYPE_VIDEO, -1, -1, nullptr, 0)),
-                         [this](int result, double) { Warn(result); });
+        const int pictures = av_find_best_stream(file, AVMEDIA_TYPE_VIDEO, -1, -1, nullptr, 0);
+        if (pictures == AVERROR_STREAM_NOT_FOUND)
+            throw Error("the film has no pictures{}", HasSound() ? ", only sound" : "");
+        Check(pictures, "the film's pictures cannot be decoded");
+        mPicture.emplace(*file, pictures, [this](int result, double) { Warn(result); });
     }
 
     std::optional<AudioSamples> ReadSound() override {
         const int index = av_find_best_stream(mFile.get(), AVMEDIA_TYPE_AUDIO, -1, -1, nullptr, 0);
         if (index < 0)
             return std::nullopt;
+        // The sound is one block beside the pictures, so what is lost becomes silence of the same length. Sound
+        // after the last picture is never heard, so no more silence is made than the pictures last: a damaged
+        // packet may claim any length.
         AudioSamples samples{kSoundRate, 2};
-        // The sound is one block beside the pictures, so what is lost becomes silence of the same length.
+        const double longest = std::min(GetStatedSeconds(), kLongestSound);
         Track track(*mFile, index, [&](int result, double seconds) {
             Warn(result);
-            samples.values.resize(samples.values.size() + RoundToInt(seconds * samples.rate) * samples.channels);
+            const double left = longest - samples.GetSeconds();
+            if (!(seconds > 0) || !(left > 0))
+                return;
+            const auto frames = static_cast<std::int64_t>(std::llround(std::min(seconds, left) * samples.rate));
+            samples.values.resize(samples.values.size() + static_cast<std::size_t>(frames) * samples.channels);
         });
+        if (track.IsEmpty())
+            return std::nullopt;
         track.Rewind();
 
         const ffmpeg::Owner<SwrContext, swr_free> converter(swr_alloc());
@@ -144,11 +187,18 @@ public:
             converted->format = AV_SAMPLE_FMT_S16;
             converted->sample_rate = samples.rate;
             av_channel_layout_default(&converted->ch_layout, samples.channels);
-            Check(swr_convert_frame(converter.get(), converted.get(), frame));
+            Check(swr_convert_frame(converter.get(), converted.get(), frame), "the film's sound cannot be converted");
             const auto* values = reinterpret_cast<const std::int16_t*>(converted->data[0]);
             samples.values.insert(samples.values.end(), values, values + converted->nb_samples * samples.channels);
         };
-        for (const AVFrame* frame; !mCancelled && samples.GetSeconds() < kLongestSound && (frame = track.Read());)
+        // Each frame is measured before it is converted, since one at a low rate may become many times as long.
+        const auto fits = [&](const AVFrame& frame) {
+            if (frame.sample_rate <= 0 || frame.nb_samples < 0)
+                return false;
+            const std::int64_t frames = av_rescale_rnd(frame.nb_samples, kSoundRate, frame.sample_rate, AV_ROUND_UP);
+            return static_cast<double>(samples.GetFrameCount() + frames) <= kLongestSound * kSoundRate;
+        };
+        for (const AVFrame* frame; !mCancelled && (frame = track.Read()) && fits(*frame);)
             convert(frame);
         // The converter holds back the last few samples until it is told that no more will come.
         if (swr_is_initialized(converter.get()))
@@ -173,6 +223,15 @@ public:
     }
 
 private:
+    /// How long the pictures last, as the file says; else the film; else the longest sound that is kept.
+    double GetStatedSeconds() const {
+        if (const std::optional<double> pictures = mPicture->GetStatedSeconds())
+            return *pictures;
+        return mFile->duration > 0 ? static_cast<double>(mFile->duration) / AV_TIME_BASE : kLongestSound;
+    }
+
+    bool HasSound() const { return av_find_best_stream(mFile.get(), AVMEDIA_TYPE_AUDIO, -1, -1, nullptr, 0) >= 0; }
+
     /// Once for the film, so that a badly damaged one does not flood the log.
     void Warn(int result) {
         if (!std::exchange(mWarned, true))
@@ -198,7 +257,7 @@ private:
         // The scaler writes whole blocks, past the end of a row, so it gets a padded frame of its own.
         if (mRgba->width != frame.width || mRgba->height != frame.height)
             av_frame_unref(mRgba.get());
-        Check(sws_scale_frame(mScaler.get(), mRgba.get(), &source));
+        Check(sws_scale_frame(mScaler.get(), mRgba.get(), &source), "the film's pixels cannot be converted");
         const std::size_t rowSize = 4 * frame.width;
         frame.pixels.resize(rowSize * frame.height);
         for (int row = 0; row < frame.height; ++row)
@@ -229,8 +288,8 @@ std::unique_ptr<VideoDecoder> OpenVideo(const std::string& address, const std::a
         return std::make_unique<FfmpegDecoder>(address, address, cancelled);
     constexpr std::string_view kFileScheme = "file://";
     const std::string path = address.substr(address.starts_with(kFileScheme) ? kFileScheme.size() : 0);
-    if (!FileExists(path))
-        throw Error("no such file");
+    if (std::error_code ignored; !FileExists(path))
+        throw Error("{}", std::filesystem::is_directory(path, ignored) ? "it is a folder, not a film" : "no such file");
     return std::make_unique<FfmpegDecoder>(address, "file:" + path, cancelled);
 }
 

@@ -22,12 +22,12 @@ struct VideoFrame {
 
 /// One open film: all that the engine needs from a platform's codecs. Its calls may block, are made on one thread,
 /// and throw Error. A packet or frame that cannot be decoded is skipped, with one warning for the film, and lost sound
-/// becomes silence.
+/// becomes silence, never past the end of the pictures.
 class VideoDecoder {
 public:
     virtual ~VideoDecoder() = default;
 
-    /// The whole sound track; nothing if there is none. Before any frame is read.
+    /// The whole sound track; nothing if there is none or it holds no samples. Before any frame is read.
     virtual std::optional<AudioSamples> ReadSound() = 0;
     /// Overwrites `frame` with the next one. False at the end, after which the film starts again.
     virtual bool ReadFrame(VideoFrame& frame) = 0;

@@ -68,7 +68,7 @@ void VideoStream::Decode() {
                 item.kind = Item::Kind::End;
                 item.frame.time = *std::exchange(endTime, std::nullopt);
             } else {
-                throw Error("the film has no pictures");
+                throw Error("the film holds no pictures that can be decoded");
             }
             Push(std::move(item));
         }

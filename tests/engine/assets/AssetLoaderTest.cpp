@@ -1,5 +1,6 @@
 #include "engine/assets/AssetLoader.h"
 
+#include "base/Picture.h"
 #include "engine/assets/TextAsset.h"
 #include "engine/world/Instantiate.h"
 #include "engine/world/ObjectTable.h"
@@ -8,6 +9,7 @@
 #include "engine/world/StoredTypes.h"
 #include "support/LinkAsset.h"
 #include "support/TestBundles.h"
+#include "support/TestSounds.h"
 
 #include <gmock/gmock.h>
 
@@ -100,6 +102,27 @@ TEST_F(AssetLoaderTest, BadContentCostsOnlyTheAssetThatHasIt) {
     const LinkAsset& user = *Cast<LinkAsset>(load->GetAsset());
     EXPECT_TRUE(!user.To[0] && !user.To[1] && !user.To[2] && user.To[3]);
     EXPECT_THAT(load->GetProblem(), HasSubstr("\"torn\""));
+}
+
+TEST_F(AssetLoaderTest, APictureOrSoundThatCannotBeReadIsNamedWithWhatIsWrong) {
+    const Picture grey{32, 32, std::vector<Color32>(32 * 32, {128, 128, 128, 255})};
+    std::string wide = test::MakeWav(0.01f);
+    wide[22] = 20; // the channel count
+    const Bytes jpeg = EncodeJpeg(grey, 90);
+    const auto bundle = Open("media.ab", {{"cut.jpg", std::string(AsText(jpeg).substr(0, jpeg.size() - 10))},
+                                          {"torn.png", std::string(AsText(EncodePng(grey)).substr(0, 60))},
+                                          {"wide.wav", wide},
+                                          {"text.wav", "not a sound"}});
+    const std::pair<const char*, std::string_view> refused[] = {
+        {"cut", "bad JPEG: the file ends before the last of its pixels"},
+        {"torn", "bad PNG: the file ends early"},
+        {"wide", "the sound has 20 channels, and at most 8 are supported"},
+        {"text", "not a WAVE file"},
+    };
+    for (const auto& [name, reason] : refused) {
+        EXPECT_FALSE(Load<Object>(*bundle, name));
+        EXPECT_EQ(Logged.Count(fmt::format("Cannot load media.ab:{}: {}", name, reason), Severity::Error), 1) << name;
+    }
 }
 
 TEST_F(AssetLoaderTest, AnArchiveDamagedAnywhereGivesTheRightContentOrNone) {

@@ -124,6 +124,49 @@ TEST(WavTest, ADamagedHeaderIsRefusedOrStillPlayable) {
         }
 }
 
+/// A WAVE file of 16 frames of silence, its samples of the kind that the format tag and the bits name. The extensible
+/// form puts the tag in a GUID of its own, after the usual fields.
+std::string MakeWavOfKind(int tag, int channels, int bits, bool extensible = false) {
+    const auto number = [](std::size_t value, int size) {
+        std::string bytes;
+        for (int i = 0; i < size; ++i)
+            bytes += static_cast<char>(value >> 8 * i);
+        return bytes;
+    };
+    const auto chunk = [&](std::string_view name, const std::string& body) {
+        return std::string(name) + number(body.size(), 4) + body;
+    };
+    constexpr int kRate = 8000, kFrames = 16, kExtensible = 0xFFFE;
+    const int frameSize = channels * bits / 8;
+    std::string format = number(extensible ? kExtensible : tag, 2) + number(channels, 2) + number(kRate, 4) +
+                         number(kRate * frameSize, 4) + number(frameSize, 2) + number(bits, 2);
+    if (extensible)
+        format += number(22, 2) + number(bits, 2) + number(0, 4) + number(tag, 2) +
+                  std::string("\x00\x00\x00\x00\x10\x00\x80\x00\x00\xAA\x00\x38\x9B\x71", 14);
+    return chunk("RIFF", "WAVE" + chunk("fmt ", format) + chunk("data", std::string(kFrames * frameSize, '\0')));
+}
+
+TEST(WavTest, WhatCannotBePlayedIsRefusedForWhatItIs) {
+    constexpr int kPcm = 1, kFloat = 3;
+    const std::pair<std::string, std::string_view> refused[] = {
+        {MakeWavOfKind(kFloat, 1, 64), "the sound's samples are 64-bit floating-point numbers"},
+        {MakeWavOfKind(kFloat, 2, 64, true), "the sound's samples are 64-bit floating-point numbers"},
+        {MakeWavOfKind(kPcm, 20, 16), "the sound has 20 channels, and at most 8 are supported"},
+        {MakeWavOfKind(kPcm, 20, 16, true), "the sound has 20 channels, and at most 8 are supported"},
+        {"not a sound at all", "not a WAVE file"},
+    };
+    for (const auto& [file, complaint] : refused)
+        try {
+            AudioSamples::DecodeWav(AsBytes(file));
+            ADD_FAILURE() << complaint;
+        } catch (const Error& error) {
+            EXPECT_TRUE(std::string_view(error.what()).starts_with(complaint)) << error.what();
+        }
+    // What SDL reads is still read, the largest channel count and 32-bit floats included.
+    EXPECT_EQ(AudioSamples::DecodeWav(AsBytes(MakeWavOfKind(kFloat, 8, 32, true))).GetFrameCount(), 16u);
+    EXPECT_EQ(AudioSamples::DecodeWav(AsBytes(MakeWavOfKind(kFloat, 1, 32))).GetFrameCount(), 16u);
+}
+
 TEST(WavTest, EightBitSamplesWidenExactlyOnEveryProcessor) {
     using namespace std::literals;
     const std::vector<std::int16_t> widened{-32768, -16384, -256, 0, 16384, 32512};

@@ -11,6 +11,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <limits>
+
 extern "C" {
 #include <libavformat/avformat.h>
 }
@@ -35,6 +38,59 @@ std::vector<std::pair<std::int64_t, int>> FindPackets(const std::string& path, A
     return found;
 }
 
+/// Writes the film at `path` again, packet by packet, keeping the streams for which `keep` is true. `edit` sees each
+/// kept packet with its kind and whether it is the last of its stream, and may change it, or drop it by returning
+/// false.
+std::string Rewrite(const std::string& path, const std::function<bool(AVMediaType)>& keep,
+                    const std::function<bool(AVPacket&, AVMediaType, bool isLast)>& edit) {
+    AVFormatContext* input = nullptr;
+    if (avformat_open_input(&input, path.c_str(), nullptr, nullptr) != 0 ||
+        avformat_find_stream_info(input, nullptr) < 0)
+        throw Error("cannot open {}", path);
+    AVFormatContext* output = nullptr;
+    avformat_alloc_output_context2(&output, nullptr, "mp4", nullptr);
+    std::vector<int> outputIndex(input->nb_streams, -1);
+    std::vector<std::int64_t> lastDts(input->nb_streams, AV_NOPTS_VALUE);
+    for (unsigned i = 0; i < input->nb_streams; ++i) {
+        if (!keep(input->streams[i]->codecpar->codec_type))
+            continue;
+        AVStream* stream = avformat_new_stream(output, nullptr);
+        avcodec_parameters_copy(stream->codecpar, input->streams[i]->codecpar);
+        stream->time_base = input->streams[i]->time_base;
+        outputIndex[i] = stream->index;
+    }
+    AVPacket* packet = av_packet_alloc();
+    while (av_read_frame(input, packet) == 0) {
+        lastDts[packet->stream_index] = packet->dts;
+        av_packet_unref(packet);
+    }
+    avformat_seek_file(input, -1, INT64_MIN, 0, INT64_MAX, 0);
+    avio_open_dyn_buf(&output->pb);
+    if (avformat_write_header(output, nullptr) < 0)
+        throw Error("cannot write the header");
+    while (av_read_frame(input, packet) == 0) {
+        const int from = packet->stream_index;
+        const AVMediaType type = input->streams[from]->codecpar->codec_type;
+        if (outputIndex[from] >= 0 && edit(*packet, type, packet->dts == lastDts[from])) {
+            packet->stream_index = outputIndex[from];
+            av_packet_rescale_ts(packet, input->streams[from]->time_base,
+                                 output->streams[outputIndex[from]]->time_base);
+            if (av_interleaved_write_frame(output, packet) < 0)
+                throw Error("cannot write a packet");
+        }
+        av_packet_unref(packet);
+    }
+    av_write_trailer(output);
+    std::uint8_t* content = nullptr;
+    const int size = avio_close_dyn_buf(output->pb, &content);
+    std::string film(reinterpret_cast<const char*>(content), size);
+    av_free(content);
+    av_packet_free(&packet);
+    avformat_free_context(output);
+    avformat_close_input(&input);
+    return film;
+}
+
 struct VideoTest : testing::Test, test::TestEngine {
     VideoTest() {
         Player.OnFinished = [this] { Heard += "finished "; };
@@ -44,6 +100,13 @@ struct VideoTest : testing::Test, test::TestEngine {
     void Play(std::string_view film) {
         Player.SetUrl(App.Write("a film: 100%.mp4", film));
         Player.Play();
+    }
+
+    /// How many frames of sound the film decodes to.
+    std::size_t CountSoundFrames(std::string_view film) const {
+        const std::atomic<bool> cancelled = false;
+        const std::optional<AudioSamples> sound = OpenVideo(App.Write("sound.mp4", film), cancelled)->ReadSound();
+        return sound ? sound->GetFrameCount() : 0;
     }
 
     /// How far the film on show has come, from 0 to 1, by the colour of its top.
@@ -168,6 +231,75 @@ TEST_F(VideoTest, ADamagedFilmReportsOneErrorAndNeverFinishes) {
         Player.Play();
         Step();
         EXPECT_EQ(std::exchange(Heard, ""), "LoadFailed ") << address;
+    }
+}
+
+TEST_F(VideoTest, ADamagedSoundPacketNeverMakesMoreSilenceThanThePicturesLast) {
+    // Two seconds of pictures; the sound is written at 8000 samples a second, in frames of 1024.
+    const std::string film = App.Write("long.mp4", AsText(TestFilm{.seconds = 2, .tone = true}.Encode()));
+    constexpr std::int64_t kClaims[] = {10'000 * 8000, std::numeric_limits<std::int32_t>::max()};
+    for (const std::int64_t claim : kClaims) {
+        const std::string damaged = Rewrite(
+            film, [](AVMediaType) { return true; },
+            [&](AVPacket& packet, AVMediaType type, bool isLast) {
+                if (type == AVMEDIA_TYPE_AUDIO && isLast) {
+                    av_packet_make_writable(&packet);
+                    std::fill_n(packet.data, packet.size, 0x55);
+                    packet.duration = claim;
+                }
+                return true;
+            });
+        const std::size_t frames = CountSoundFrames(damaged);
+        // The converter's last few samples may go a little past the pictures.
+        EXPECT_LE(frames, 2 * 48'000u + 480) << claim;
+        EXPECT_GE(frames, 15 * 1024 * 6u) << claim;
+    }
+}
+
+TEST_F(VideoTest, AFilmWhoseSoundTrackIsEmptyPlaysItsPictures) {
+    // The muxer leaves out a track without packets, so the tables of the sound track, which follows the pictures', are
+    // emptied afterwards: what some recorders write when they caught no sound.
+    std::string silent = Film;
+    std::size_t at = silent.find("soun");
+    ASSERT_NE(at, std::string::npos);
+    for (const std::string_view table : {"stts", "stsc", "stsz", "stco"}) {
+        at = silent.find(table, at);
+        ASSERT_NE(at, std::string::npos) << table;
+        // After the version and flags, a count of entries; the table of sizes first gives one size for all.
+        std::fill_n(&silent[at + 8], table == "stsz" ? 8 : 4, '\0');
+    }
+    EXPECT_EQ(CountSoundFrames(silent), 0u);
+    Play(silent);
+    Step(60);
+    EXPECT_EQ(Heard, "finished ");
+    EXPECT_NEAR(GetProgress(), 1, 0.04f);
+}
+
+TEST_F(VideoTest, ARefusedFilmIsNamedWithWhatIsWrongWithIt) {
+    const std::string soundOnly = Rewrite(
+        App.Write("toned.mp4", Film), [](AVMediaType type) { return type == AVMEDIA_TYPE_AUDIO; },
+        [](AVPacket&, AVMediaType, bool) { return true; });
+    const std::pair<std::string, std::string_view> films[] = {
+        {soundOnly, "the film has no pictures, only sound"},
+        {"", "the file is not an MP4 film, or is damaged"},
+        {"#EXTM3U\n#EXTINF:1,\nfile:///etc/passwd\n", "the file is not an MP4 film, or is damaged"},
+        {Film.substr(0, Film.size() / 2), "the file is not an MP4 film, or is damaged"},
+    };
+    for (const auto& [film, reason] : films) {
+        Logged.Clear();
+        Play(film);
+        Step(60);
+        EXPECT_EQ(std::exchange(Heard, ""), "LoadFailed ") << reason;
+        EXPECT_TRUE(Logged.Has(fmt::format("The video \"{}\" cannot be played: {}", App / "a film: 100%.mp4", reason)))
+            << reason;
+    }
+    const std::pair<std::string, std::string_view> addresses[] = {{App / "missing.mp4", "no such file"},
+                                                                  {App.GetPath(), "it is a folder, not a film"}};
+    for (const auto& [address, reason] : addresses) {
+        Player.SetUrl(address);
+        Player.Play();
+        Step();
+        EXPECT_TRUE(Logged.Has(fmt::format("The video \"{}\" cannot be played: {}", address, reason))) << reason;
     }
 }
 
