@@ -107,15 +107,21 @@ void SqliteTool::OpenDB(std::string_view connection) {
     sqlite3_busy_timeout(mDbConnection, kBusyTimeoutMs);
 }
 
-void SqliteTool::RemoveLinksAtJournals(const std::string& path) {
+bool SqliteTool::RemoveLinksAtJournals(const std::string& path) {
+    bool allGone = true;
     for (const char* ending : {"-journal", "-wal", "-shm"}) {
-        std::error_code ignored;
+        std::error_code failure;
         if (const std::string name = path + ending;
-            std::filesystem::is_symlink(std::filesystem::symlink_status(name, ignored))) {
-            Log::Warning("{} was a link, and is removed", name);
-            std::filesystem::remove(name, ignored);
+            std::filesystem::is_symlink(std::filesystem::symlink_status(name, failure))) {
+            if (std::filesystem::remove(name, failure)) {
+                Log::Warning("{} was a link, and is removed", name);
+            } else {
+                Log::Error("{} is a link, and cannot be removed: {}", name, failure.message());
+                allGone = false;
+            }
         }
     }
+    return allGone;
 }
 
 void SqliteTool::CloseDB() {

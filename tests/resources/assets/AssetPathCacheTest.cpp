@@ -1,6 +1,8 @@
 #include "resources/assets/AssetPathCache.h"
 
 #include "base/BZip2.h"
+#include "base/Files.h"
+#include "core/io/SqliteTool.h"
 #include "support/TestEngine.h"
 
 #include <gtest/gtest.h>
@@ -57,6 +59,28 @@ TEST_F(AssetPathCacheTest, WithADamagedDatabaseThePackageStillServes) {
     EXPECT_EQ(Cache.GetBundlePath("a.ab"), Packaged + "v1/a");
     EXPECT_FALSE(Cache.UpdateDBCache("a.ab", "v2/a", "12", 1));
     EXPECT_EQ(Cache.GetBundlePath("a.ab"), Save / "v2/a");
+}
+
+// Another connection holds the write lock, so the row cannot go: then neither may the file, and the download is not
+// forgotten.
+TEST_F(AssetPathCacheTest, ADownloadWhoseRowCannotGoStaysWithItsFile) {
+    Cache.InitDB();
+    Save.Write("v2/a", "downloaded");
+    ASSERT_TRUE(Cache.UpdateDBCache("a.ab", "v2/a", "12", 1));
+    {
+        SqliteTool writer;
+        writer.OpenDB("URI=file:" + Save / "game2.qdb");
+        writer.ExecuteCmd("BEGIN IMMEDIATE");
+        EXPECT_FALSE(Cache.ForgetDownload("a.ab"));
+        EXPECT_TRUE(Logged.Has("The downloaded copy of a.ab cannot be forgotten, and stays"));
+    }
+    Cache.ClearCrcDic();
+    EXPECT_EQ(CrcOf("a.ab"), "12");
+    EXPECT_EQ(Save.Read("v2/a"), "downloaded");
+
+    EXPECT_TRUE(Cache.ForgetDownload("a.ab"));
+    EXPECT_FALSE(FileExists(Save / "v2/a"));
+    EXPECT_EQ(CrcOf("a.ab"), "11");
 }
 
 } // namespace
