@@ -145,7 +145,7 @@ TEST_F(ResDownloadMgrTest, ABundleSavedAtAnotherBundlesFileTakesThatRowAway) {
 
     ASSERT_TRUE(Compare(release({{"b.ab", "p.ab", "B"}, {"c.ab", "./Q.ab", "C"}})));
     Download();
-    EXPECT_FALSE(copies.GetFileCrc("a.ab")) << "already in the session that saved C";
+    EXPECT_FALSE(copies.GetFileCrc("a.ab")) << "already in the run that saved C";
     EXPECT_EQ(contentOf("a.ab") + contentOf("b.ab") + contentOf("c.ab"), "noneBC");
 }
 
