@@ -14,6 +14,7 @@
 #include <atomic>
 #include <filesystem>
 #include <mutex>
+#include <set>
 #include <unordered_map>
 
 namespace vantor {
@@ -70,10 +71,9 @@ public:
                         [&] { mSqlTool.ExecuteCmd("ROLLBACK TO record; RELEASE record"); });
                 throw;
             }
+            Unindex(std::string(bundleName));
             if (version > 0)
-                mFileOfDownload[std::string(bundleName)] = file;
-            else
-                mFileOfDownload.erase(std::string(bundleName));
+                Index(std::string(bundleName), file);
         });
     }
 
@@ -81,7 +81,7 @@ public:
         const std::lock_guard lock(mLock);
         return Attempt("Forget download Fail!", [&] {
             mSqlTool.ExecuteCmd("DELETE FROM ResInfo WHERE BundleName = ?", {bundleName});
-            mFileOfDownload.erase(std::string(bundleName));
+            Unindex(std::string(bundleName));
         });
     }
 
@@ -90,6 +90,7 @@ public:
         return Attempt("DROP DB Fail!", [&] {
             mSqlTool.ExecuteCmd("DELETE FROM ResInfo");
             mFileOfDownload.clear();
+            mDownloadsAtFile.clear();
         });
     }
 
@@ -109,16 +110,35 @@ private:
         if (!mIndexed) {
             for (const auto rows = mSqlTool.ExecuteQuery("SELECT BundleName, FilePath FROM ResInfo WHERE Version > 0");
                  rows->Read();)
-                mFileOfDownload[rows->GetString(0)] = FileList::FileKey(rows->GetString(1));
+                Index(rows->GetString(0), FileList::FileKey(rows->GetString(1)));
             mIndexed = true;
         }
         std::vector<std::string> found;
-        for (const auto& [bundle, at] : mFileOfDownload)
-            if (at == file && bundle != keep)
-                found.push_back(bundle);
+        if (const auto there = mDownloadsAtFile.find(file); there != mDownloadsAtFile.end())
+            for (const std::string& bundle : there->second)
+                if (bundle != keep)
+                    found.push_back(bundle);
         for (const std::string& bundle : found)
             mSqlTool.ExecuteCmd("DELETE FROM ResInfo WHERE BundleName = ?", {bundle});
         return found;
+    }
+
+    void Index(const std::string& bundle, const std::string& file) {
+        Unindex(bundle);
+        mFileOfDownload[bundle] = file;
+        mDownloadsAtFile[file].insert(bundle);
+    }
+
+    void Unindex(const std::string& bundle) {
+        const auto known = mFileOfDownload.find(bundle);
+        if (known == mFileOfDownload.end())
+            return;
+        if (const auto there = mDownloadsAtFile.find(known->second); there != mDownloadsAtFile.end()) {
+            there->second.erase(bundle);
+            if (there->second.empty())
+                mDownloadsAtFile.erase(there);
+        }
+        mFileOfDownload.erase(known);
     }
 
     /// After the rows of downloads at another's file are gone.
@@ -126,7 +146,7 @@ private:
         if (bundles.empty())
             return;
         for (const std::string& bundle : bundles) {
-            mFileOfDownload.erase(bundle);
+            Unindex(bundle);
             Log::Info("The download of {} is no longer recorded: another bundle is saved at its file", bundle);
         }
         const std::lock_guard lock(mVacatedLock);
@@ -150,8 +170,9 @@ private:
     std::mutex mVacatedLock;
     std::vector<std::string> mVacated;
     std::atomic<bool> mAnyVacated = false;
-    /// The file of each download's row, as FileList compares paths; read at the first write.
+    /// The file of each download's row, as FileList compares paths, and the other way round; read at the first write.
     std::unordered_map<std::string, std::string> mFileOfDownload;
+    std::unordered_map<std::string, std::set<std::string>> mDownloadsAtFile;
     bool mIndexed = false;
 };
 

@@ -143,6 +143,8 @@ TEST_F(ResDownloadMgrTest, ABundleSavedAtAnotherBundlesFileTakesThatRowAway) {
     ASSERT_TRUE(Compare(moved));
     EXPECT_THAT(Update.GetDownLoadList(), IsEmpty());
 
+    copies.CloseDB(); // So that the rows at each file are learnt from the stored ones.
+    copies.InitDB();
     ASSERT_TRUE(Compare(release({{"b.ab", "p.ab", "B"}, {"c.ab", "./Q.ab", "C"}})));
     Download();
     EXPECT_FALSE(copies.GetFileCrc("a.ab")) << "already in the run that saved C";
