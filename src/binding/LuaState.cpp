@@ -31,15 +31,16 @@ void LoadChunk(lua_State* lua, std::string_view source, const std::string& name)
         lua_error(lua);
 }
 
-/// Pops the function on top of the stack into package.searchers, right after the one for package.preload.
-void InsertSearcher(lua_State* lua) {
+/// Makes the function on top of the stack, which it pops, the only searcher of package.searchers after the one for
+/// package.preload. Lua's own would run a "main.lua" or load a library from wherever the process was started.
+void SetOnlySearcher(lua_State* lua) {
     const StackGuard stack(lua, -1);
     const int searcher = lua_gettop(lua);
     lua_getglobal(lua, "package");
     lua_getfield(lua, -1, "searchers");
-    for (lua_Integer i = luaL_len(lua, -1); i >= 2; --i) {
-        lua_rawgeti(lua, -1, i);
-        lua_rawseti(lua, -2, i + 1);
+    for (lua_Integer i = luaL_len(lua, -1); i >= 3; --i) {
+        lua_pushnil(lua);
+        lua_rawseti(lua, -2, i);
     }
     lua_pushvalue(lua, searcher);
     lua_rawseti(lua, -2, 2);
@@ -68,7 +69,7 @@ std::shared_ptr<LuaState> LuaState::Create() {
         lua_pushcfunction(lua, AddTraceback);
         state->mErrorHandlerRef = luaL_ref(lua, LUA_REGISTRYINDEX);
         lua_pushcfunction(lua, Shielded<SearchModule>);
-        InsertSearcher(lua);
+        SetOnlySearcher(lua);
     });
     if (!opened)
         throw Error("cannot open a script state: {}", opened.error);

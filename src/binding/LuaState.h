@@ -41,7 +41,7 @@ public:
     void Retire() { mRetired = true; }
     bool IsRetired() const { return mRetired; }
 
-    /// `require` asks it first; when it has nothing, Lua's own searchers are tried.
+    /// `require` asks it after package.preload, and nothing else: Lua's own searchers of files are gone.
     void SetModuleLoader(ModuleLoader loader) { mLoader = std::move(loader); }
     /// Hears every error that ends a protected call. Without one, and for errors of its own, they are logged.
     void SetErrorHook(ErrorHook hook) { mErrorHook = std::move(hook); }

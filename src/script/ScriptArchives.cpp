@@ -39,21 +39,35 @@ engine::Routine ScriptArchives::OpenListedBundles(bool& opened) {
 
     // A download that has passed its checksum may still not open, if the release itself is wrong. It counts as a
     // failed download, and the copy from before it serves.
-    const auto isForgotten = [](const std::string& name) { return AssetPathCache::Instance().ForgetDownload(name); };
-    if (std::count_if(broken.begin(), broken.end(), isForgotten) == 0)
+    bool forgotten = false;
+    engine::Routine forgetting = ForgetDownloads(broken, forgotten);
+    co_yield std::move(forgetting);
+    if (!forgotten)
         co_return;
-    AssetManager& assets = AssetManager::Instance();
-    for (int frame = 0; frame < kUnloadFrames; ++frame) {
-        const auto isLoaded = [&](const std::string& name) { return assets.GetBundleInfo(name)->IsLoaded(); };
-        if (std::none_of(broken.begin(), broken.end(), isLoaded))
-            break;
-        co_yield engine::NextFrame;
-    }
-    mModules.clear();
+    *this = {};
     broken.clear();
     engine::Routine again = Open(bundleNames, broken);
     co_yield std::move(again);
     opened = broken.empty() && !bundleNames.empty();
+}
+
+std::vector<std::string> ScriptArchives::GetSuspects() const {
+    if (!Has("main.lua"))
+        return {mOpened.begin(), mOpened.end()};
+    return {mRead.begin(), mRead.end()};
+}
+
+engine::Routine ScriptArchives::ForgetDownloads(std::vector<std::string> bundleNames, bool& forgotten) {
+    const auto isForgotten = [](const std::string& name) { return AssetPathCache::Instance().ForgetDownload(name); };
+    std::erase_if(bundleNames, [&](const std::string& name) { return !isForgotten(name); });
+    forgotten = !bundleNames.empty();
+    AssetManager& assets = AssetManager::Instance();
+    for (int frame = 0; forgotten && frame < kUnloadFrames; ++frame) {
+        const auto isLoaded = [&](const std::string& name) { return assets.GetBundleInfo(name)->IsLoaded(); };
+        if (std::none_of(bundleNames.begin(), bundleNames.end(), isLoaded))
+            break;
+        co_yield engine::NextFrame;
+    }
 }
 
 engine::Routine ScriptArchives::Open(const std::vector<std::string>& bundleNames, std::vector<std::string>& broken) {
@@ -98,14 +112,16 @@ void ScriptArchives::Add(const std::string& bundleName) {
         return GameTool::Decrypt(bytes, GameTool::mEncryptKey, GameTool::mEncryptIv);
     };
     const auto archive = std::make_shared<const ZipReader>(decipher(decipher(data->GetBytes())));
+    const std::string* opened = &*mOpened.insert(bundleName).first;
     const std::vector<std::string>& names = archive->GetNames();
     for (std::size_t i = 0; i < names.size(); ++i)
         if (names[i].ends_with(".lua"))
-            mModules.emplace(names[i], Entry{archive, i});
+            mModules.emplace(names[i], Entry{archive, i, opened});
 }
 
 Bytes ScriptArchives::Read(std::string_view entryName) const {
     const Entry& entry = mModules.find(entryName)->second;
+    mRead.insert(*entry.bundleName); // Before the read, which may find the entry damaged.
     return entry.archive->Read(entry.index);
 }
 

@@ -3,6 +3,8 @@
 #include "base/ZipReader.h"
 #include "engine/world/Routine.h"
 
+#include <set>
+
 namespace vantor {
 
 /// The open script archives: zip files, enciphered twice, whose ".lua" entries are the modules. They stay packed in
@@ -15,6 +17,13 @@ public:
     /// asset manager's queue of finished requests.
     engine::Routine OpenListedBundles(bool& opened);
 
+    /// The bundles that may be to blame when the module "main" fails: those whose modules have been read, or every
+    /// open one if none provides "main".
+    std::vector<std::string> GetSuspects() const;
+    /// Forgets the downloads among the bundles, so that the copies from before them serve, and waits until they are
+    /// unloaded. Tells whether any was forgotten.
+    static engine::Routine ForgetDownloads(std::vector<std::string> bundleNames, bool& forgotten);
+
     bool Has(std::string_view entryName) const { return mModules.contains(entryName); }
     /// The entry must be there. Throws Error if it is damaged.
     Bytes Read(std::string_view entryName) const;
@@ -23,6 +32,7 @@ private:
     struct Entry {
         std::shared_ptr<const ZipReader> archive;
         std::size_t index;
+        const std::string* bundleName;
     };
 
     /// Names the bundles that could not be opened.
@@ -30,6 +40,8 @@ private:
     void Add(const std::string& bundleName);
 
     NameMap<Entry> mModules;
+    std::set<std::string, std::less<>> mOpened;
+    mutable std::set<std::string_view> mRead;
 };
 
 } // namespace vantor

@@ -21,22 +21,32 @@ void ScriptHost::Close() {
         old->Retire();
 }
 
-void ScriptHost::OnLoadComplete() {
+std::optional<std::string> ScriptHost::OnLoadComplete() {
     if (!mState)
-        return;
+        return "there is no script state";
     binding::LuaTable main;
-    mState->Protected([&](lua_State* lua) {
+    std::string returned;
+    const binding::Outcome ran = mState->Protected([&](lua_State* lua) {
         lua_getglobal(lua, "require");
         lua_pushliteral(lua, "main");
         lua_call(lua, 1, 1);
         if (lua_istable(lua, 1))
             main = binding::LuaTable(lua, 1);
+        else
+            returned = luaL_typename(lua, 1);
     });
-    if (!main)
-        return Log::Error("{}: Load main.lua Error!", mName);
+    if (!main) {
+        // Without the traceback, which the hook has logged already.
+        const std::string why =
+            !ran ? std::string(ran.error.substr(0, ran.error.find("\nstack traceback:")))
+                 : fmt::format("it returned {}{}, not a table", returned == "nil" ? "" : "a ", returned);
+        Log::Error("{}: Load main.lua Error! {}", mName, why);
+        return why;
+    }
     mUpdate = main.Get<LuaFunction>("Update");
     mLateUpdate = main.Get<LuaFunction>("LateUpdate");
     mMainTable = std::move(main);
+    return std::nullopt;
 }
 
 void ScriptHost::OnUpdate() const {

@@ -61,8 +61,8 @@ protected:
     virtual ~ScriptHost() = default;
 
     void OpenState(binding::LuaState::ModuleLoader loader);
-    /// Runs the module "main" and takes its table.
-    void OnLoadComplete();
+    /// Runs the module "main" and takes its table. Otherwise logs why there is none, and returns it.
+    std::optional<std::string> OnLoadComplete();
 
     /// The file or archive entry of a module: "ui.login" is "ui/login.lua".
     static std::string ToModulePath(std::string_view moduleName);

@@ -20,6 +20,11 @@ void ScriptManager::Init() {
     mScriptPath =
         FileUtils::CombinePath(engine::Application::GetDataPath(), GameConfig::GetClientConfig("ScriptRawPath", ""));
     mScriptConfigPath = GameConfig::GetClientConfig("ScriptConfigPath", "");
+    mLoadFailure.clear();
+    OpenScriptState();
+}
+
+void ScriptManager::OpenScriptState() {
     OpenState([this](const std::string& moduleName) {
         return mIsRawMode ? RawFileLoader(moduleName) : ResFileLoader(moduleName);
     });
@@ -28,9 +33,10 @@ void ScriptManager::Init() {
 void ScriptManager::StartLoadScript() {
     if (!GetLuaState() || std::exchange(mLoadStarted, true))
         return;
-    if (mIsRawMode)
-        BindAndRunMain();
-    else
+    if (mIsRawMode) {
+        if (const std::optional<std::string> failure = BindAndRunMain())
+            mLoadFailure = "main.lua: " + *failure;
+    } else
         mArchiveRoutine = AppInterface::StartCoroutine(LoadArchives());
 }
 
@@ -51,17 +57,34 @@ std::optional<Bytes> ScriptManager::ResFileLoader(const std::string& moduleName)
     return std::nullopt;
 }
 
+// A downloaded bundle whose "main" fails is as unusable as one that cannot be opened: it is forgotten, and the scripts
+// load again from the copies before it. Each round forgets at least one download, so this ends.
 engine::Routine ScriptManager::LoadArchives() {
-    bool opened = false;
-    engine::Routine opening = mArchives.OpenListedBundles(opened);
-    co_yield std::move(opening);
-    if (opened)
-        BindAndRunMain();
-    else
-        Log::Error("ScriptManager: Load Script From Bundle Error!");
+    for (;;) {
+        bool opened = false;
+        engine::Routine opening = mArchives.OpenListedBundles(opened);
+        co_yield std::move(opening);
+        if (!opened) {
+            Log::Error("ScriptManager: Load Script From Bundle Error!");
+            mLoadFailure = "the script bundles cannot be loaded";
+            co_return;
+        }
+        const std::optional<std::string> failure = BindAndRunMain();
+        if (!failure)
+            co_return;
+        bool forgotten = false;
+        engine::Routine forgetting = ScriptArchives::ForgetDownloads(mArchives.GetSuspects(), forgotten);
+        co_yield std::move(forgetting);
+        if (!forgotten) {
+            mLoadFailure = "main.lua: " + *failure;
+            co_return;
+        }
+        mArchives = {};
+        OpenScriptState();
+    }
 }
 
-void ScriptManager::BindAndRunMain() {
+std::optional<std::string> ScriptManager::BindAndRunMain() {
     const binding::Outcome bound = GetLuaState()->Protected([this](lua_State* lua) {
         binding::Exports exports(lua);
         int progress = 0;
@@ -72,9 +95,9 @@ void ScriptManager::BindAndRunMain() {
         }
     });
     if (bound)
-        OnLoadComplete();
-    else
-        Log::Error("ScriptManager: Load main.lua Error!");
+        return OnLoadComplete();
+    Log::Error("ScriptManager: Load main.lua Error! The framework's classes cannot be bound: {}", bound.error);
+    return "the framework's classes cannot be bound";
 }
 
 } // namespace vantor

@@ -24,19 +24,24 @@ public:
     /// Forgets the scripts that were loaded, so that StartLoadScript loads them afresh.
     void Init() override;
 
-    /// Once for each Init. Raw scripts are loaded on return; otherwise poll IsLoadFinish.
+    /// Once for each Init. Raw scripts are loaded on return; otherwise poll IsLoadFinish, and GetLoadFailure.
     void StartLoadScript();
+    /// Why the scripts cannot be loaded, once that is certain: no earlier copy of a failing bundle is left. Empty
+    /// while they load, and once they are loaded.
+    const std::string& GetLoadFailure() const { return mLoadFailure; }
 
 private:
+    void OpenScriptState();
     std::optional<Bytes> RawFileLoader(const std::string& moduleName) const;
     std::optional<Bytes> ResFileLoader(const std::string& moduleName) const;
     engine::Routine LoadArchives();
-    void BindAndRunMain();
+    std::optional<std::string> BindAndRunMain();
 
     std::span<const ExportStep> mExportSteps;
     std::function<void(int)> mScriptTickCallBack;
     std::string mScriptPath;
     std::string mScriptConfigPath;
+    std::string mLoadFailure;
     ScriptArchives mArchives;
     engine::RoutineId mArchiveRoutine = engine::RoutineId::None;
     bool mIsRawMode = false;

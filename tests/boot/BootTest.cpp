@@ -15,6 +15,7 @@ namespace vantor {
 namespace {
 
 using engine::World;
+using std::string_literals::operator""s;
 
 /// Notes every MainTable call in the global `calls`.
 constexpr const char* kRecordingMain = R"(
@@ -84,14 +85,28 @@ TEST_F(BootTest, AnEmptyMainTableReachesPlayingAndIsThenLeftInPeace) {
     EXPECT_FALSE(Logged.Has("SplashState"));
 }
 
-TEST_F(BootTest, AMainThatGivesNoTableStaysInLoading) {
-    WriteScript("main", "function __G__TRACKBACK__() heard = true end error('broken')");
-    Launch();
-    ASSERT_TRUE(StepUntil([&] { return Logged.Has("ScriptManager: Load main.lua Error!"); }));
-    Step(10);
-    EXPECT_TRUE(GameStateMachine::Instance().IsIn(GameStateID::Loading));
-    EXPECT_FALSE(ScriptManager::Instance().CallFunction("Init"));
-    EXPECT_EQ(Eval("heard"), "nil");
+// With no earlier copy to fall back on, the player is told why, once, and the boot does not try again.
+TEST_F(BootTest, AMainThatGivesNoTableStaysInLoadingAndSaysWhy) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"function __G__TRACKBACK__() heard = true end error('broken')", "main:1: broken"},
+        {"return 5", "it returned a number, not a table"},
+        {"return \"{}\"", "it returned a string, not a table"},
+    };
+    for (const auto& [main, why] : cases) {
+        Logged.Clear();
+        WriteScript("main", main);
+        if (main == cases[0].first)
+            Launch();
+        else
+            GameStateMachine::Instance().ChangeState(GameStateID::Loading);
+        ASSERT_TRUE(StepUntil([&] { return Logged.Has("ScriptManager: Load main.lua Error! "s + why); })) << main;
+        Step(200);
+        EXPECT_TRUE(GameStateMachine::Instance().IsIn(GameStateID::Loading));
+        EXPECT_EQ(Logged.Count("Its scripts cannot be loaded: main.lua: "s + why), 1) << "in the box";
+        EXPECT_EQ(Logged.Count("LoadingState Enter!") + Logged.Count("Load main.lua Error!"), 2);
+        EXPECT_FALSE(ScriptManager::Instance().CallFunction("Init"));
+        EXPECT_EQ(Eval("heard"), "nil");
+    }
 }
 
 TEST_F(BootTest, ScriptErrorsReachTheHandlerOnceAndNeverStopTheFrame) {

@@ -1,5 +1,6 @@
 #include "base/BZip2.h"
 #include "base/Files.h"
+#include "base/ScopeExit.h"
 #include "core/GameStateMachine.h"
 #include "core/GameTool.h"
 #include "resources/assets/AssetManager.h"
@@ -10,6 +11,8 @@
 #include "support/TestClient.h"
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
 
 namespace vantor {
 namespace {
@@ -27,6 +30,11 @@ struct ScriptArchivesTest : testing::Test, test::TestClient {
     void WriteArchive(std::string_view bundle, const StringMap& modules) {
         WriteBundle(*this, bundle, {{"data.bytes", Encipher(Encipher(test::MakeBundle(modules)))}});
     }
+    /// A script bundle as the server sends it, around an archive.
+    static std::string ReleaseOf(const std::string& archive) {
+        return test::MakeBundle({{"data.bytes", Encipher(Encipher(archive))}});
+    }
+    static bool IsPlaying() { return GameStateMachine::Instance().IsIn(GameStateID::Playing); }
 };
 
 TEST_F(ScriptArchivesTest, TheFirstListedBundleProvidesAModuleAndAReloadReadsTheListAnew) {
@@ -94,6 +102,66 @@ TEST_F(ScriptArchivesTest, ADownloadedBundleThatCannotBeOpenedGivesWayToTheCopyB
         EXPECT_TRUE(kBetweenVersions.IsSet());
         FinishAssetTasks(*this);
     }
+}
+
+// Each downloaded release of first.ab opens, but its main fails; the packaged copy from before it then serves, and the
+// download is gone, as with one that cannot be opened.
+TEST_F(ScriptArchivesTest, ADownloadedBundleWhoseMainFailsGivesWayToTheCopyBeforeIt) {
+    App.Write("packaged/android/script_list.cfg", Compress("first.ab\n"));
+    const std::string panel = "return 'downloaded'";
+    std::string noise = "return {} --";
+    for (unsigned i = 1; noise.size() < 4000; i = i * 1103515245 + 12345)
+        noise += static_cast<char>('a' + (i >> 16) % 26);
+    std::string damaged = test::MakeBundle({{"main.lua", noise}});
+    damaged[damaged.find("main.lua") + 1000] ^= 0x10; // A bit of its deflated content.
+    const std::pair<std::string, std::string> releases[] = {
+        {test::MakeBundle({{"main.lua", "error('broken release')"}, {"ui/panel.lua", panel}}),
+         "main:1: broken release"},
+        {test::MakeBundle({{"main.lua", "return 5"}, {"ui/panel.lua", panel}}), "it returned a number, not a table"},
+        {test::MakeBundle({{"ui/panel.lua", panel}}), "module 'main' not found"},
+        {test::MakeBundle({{"main.lua", "return require('ui.panel')"}, {"ui/panel.lua", "error('deep')"}}),
+         "ui.panel:1: deep"},
+        {damaged, "Can't Find File main!"},
+    };
+    AssetPathCache& copies = AssetPathCache::Instance();
+    copies.InitDB();
+    Boot();
+    for (const auto& [release, why] : releases) {
+        Logged.Clear();
+        Save.Write("first.ab", ReleaseOf(release));
+        copies.UpdateDBCache("first.ab", "first.ab", "1", AssetPathCache::kDownloaded);
+        kBetweenVersions.Clear();
+        GameStateMachine::Instance().ChangeState(GameStateID::Loading);
+        ASSERT_TRUE(StepUntil(IsPlaying)) << why;
+        EXPECT_TRUE(Logged.Has(why)) << why;
+        EXPECT_EQ(Eval("require('ui.panel')"), "first");
+        EXPECT_FALSE(FileExists(Save / "first.ab"));
+        copies.ClearCrcDic();
+        EXPECT_FALSE(copies.GetFileCrc("first.ab"));
+        EXPECT_TRUE(kBetweenVersions.IsSet());
+        FinishAssetTasks(*this);
+    }
+}
+
+// Lua's own searchers would take a "main.lua" or a library from the folder the client was started in.
+TEST_F(ScriptArchivesTest, ModulesComeOnlyFromTheGamesArchives) {
+    WriteArchive("first.ab", {{"ui/panel.lua", "return 'first'"}});
+    App.Write("packaged/android/script_list.cfg", Compress("first.ab\n"));
+    App.Write("started/main.lua", "return {}");
+    App.Write("started/stray.lua", "return 'stray'");
+    App.Write("started/native.so", "not a library");
+    const std::filesystem::path before = std::filesystem::current_path();
+    std::filesystem::current_path(App / "started");
+    const ScopeExit back([&] { std::filesystem::current_path(before); });
+
+    Launch();
+    ASSERT_TRUE(StepUntil([] { return !ScriptManager::Instance().GetLoadFailure().empty(); }));
+    EXPECT_FALSE(IsPlaying());
+    EXPECT_TRUE(Logged.Has("Load main.lua Error! module 'main' not found"));
+    EXPECT_EQ(Eval("pcall(require, 'stray')"), "false");
+    EXPECT_EQ(Eval("select(2, pcall(require, 'native'))"),
+              "module 'native' not found:\n\tno field package.preload['native']\n\tno module 'native' among the "
+              "game's scripts");
 }
 
 } // namespace

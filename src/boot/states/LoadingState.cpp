@@ -34,6 +34,7 @@ void LoadingState::StateUpdate() {
     case Step::AskTotal: AskTotal(); break;
     case Step::Preload: Preload(); break;
     case Step::Done: return GameStateMachine::Instance().ChangeState(GameStateID::Playing);
+    case Step::Failed: break;
     }
     BootScreen::SetLoadingPercent(GetProgress());
 }
@@ -53,12 +54,23 @@ void LoadingState::StartScripts() {
 
 void LoadingState::AwaitScripts() {
     mResLoadCurNum += mResLoadCurNum < mResLoadAllNum;
+    if (const std::string& failure = ScriptManager::Instance().GetLoadFailure(); !failure.empty()) {
+        mLoadState = Step::Failed;
+        return ShowLoadFailure(failure);
+    }
     if (!ScriptManager::Instance().IsLoadFinish())
         return;
     mResLoadCurNum = mResLoadAllNum;
     mLoadState = Step::AskTotal;
     ScriptManager::Instance().CallFunction("Init");
     ServiceMgr::OnSendHttpPost(FunnelPoint::ScriptsLoaded);
+}
+
+// Loading again would fail again, so the box offers only to end the game.
+void LoadingState::ShowLoadFailure(const std::string& reason) {
+    Log::Error("VantorClient LoadingState: the game cannot start: {}", reason);
+    BootScreen::ShowMsgBox("The game cannot start", fmt::format("Its scripts cannot be loaded: {}", reason),
+                           [] { engine::Application::Quit(); });
 }
 
 void LoadingState::AskTotal() {

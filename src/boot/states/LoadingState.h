@@ -2,6 +2,7 @@
 
 #include "core/GameStateMachine.h"
 
+#include <string>
 #include <string_view>
 
 namespace vantor {
@@ -17,10 +18,12 @@ public:
     float GetProgress() const;
 
 private:
-    enum class Step { Begin, LoadScripts, AskTotal, Preload, Done };
+    /// Failed: the scripts cannot be loaded, which the player has been told; the state waits for ever.
+    enum class Step { Begin, LoadScripts, AskTotal, Preload, Done, Failed };
 
     void StartScripts();
     void AwaitScripts();
+    static void ShowLoadFailure(const std::string& reason);
     void AskTotal();
     void Preload();
     void OnLoadProgress(int tick);

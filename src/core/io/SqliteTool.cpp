@@ -109,20 +109,20 @@ void SqliteTool::OpenDB(std::string_view connection) {
 }
 
 bool SqliteTool::RemoveLinksAtJournals(const std::string& path) {
-    bool removed = false;
+    bool allGone = true;
     for (const char* ending : {"-journal", "-wal", "-shm"}) {
         std::error_code failure;
-        const std::string name = path + ending;
-        if (!std::filesystem::is_symlink(std::filesystem::symlink_status(name, failure)))
-            continue;
-        if (std::filesystem::remove(name, failure)) {
-            Log::Warning("{} was a link, and is removed", name);
-            removed = true;
-        } else {
-            Log::Error("{} is a link, and cannot be removed: {}", name, failure.message());
+        if (const std::string name = path + ending;
+            std::filesystem::is_symlink(std::filesystem::symlink_status(name, failure))) {
+            if (std::filesystem::remove(name, failure)) {
+                Log::Warning("{} was a link, and is removed", name);
+            } else {
+                Log::Error("{} is a link, and cannot be removed: {}", name, failure.message());
+                allGone = false;
+            }
         }
     }
-    return removed;
+    return allGone;
 }
 
 void SqliteTool::CloseDB() {

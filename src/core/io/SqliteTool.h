@@ -42,7 +42,7 @@ public:
 
     /// Removes a link that stands at one of the journal names of the database at `path`: SQLite would write the
     /// journal wherever it led. A journal is the database's own scratch file, so nothing of anyone else's is lost.
-    /// Whether any was removed.
+    /// False, and logged, if a link stays: the database must not be opened then.
     static bool RemoveLinksAtJournals(const std::string& path);
 
 private:

@@ -14,12 +14,11 @@ namespace {
 
 constexpr std::int64_t kLargestSize = std::int64_t{1} << 35;
 
-/// Two spellings of one file give one key. Case is ignored because a phone's writable folder may ignore it too.
-std::string FileKey(std::string_view filePath) {
+} // namespace
+
+std::string FileList::FileKey(std::string_view filePath) {
     return ToLower(std::filesystem::path(ReplaceAll(filePath, "\\", "/")).lexically_normal().native());
 }
-
-} // namespace
 
 std::string FileList::GetServerName(int version) {
     return fmt::format("filelistx2_{}.db", version);

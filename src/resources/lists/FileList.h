@@ -29,6 +29,9 @@ public:
     /// Skips lines with another number of fields, and later lines for the same bundle or the same file, however its
     /// path is spelt. A bad number reads as 0.
     static std::vector<FileListEntry> Parse(std::string_view text);
+    /// What every spelling of one file's path has in common, as Parse compares them: separators made "/", the path
+    /// normalised, and case ignored, since a phone's writable folder may ignore it too.
+    static std::string FileKey(std::string_view filePath);
     static std::string FormatLine(const FileListEntry& entry);
 };
 

@@ -153,7 +153,7 @@ bool ResDownloadMgr::FindNeededFiles() {
             mOverall.totalLen += entry.fileSize;
             ++mOverall.totalNum;
         }
-        if (const std::string* localCrc = copies.GetFileCrc(entry.bundleName); localCrc && *localCrc == entry.crc) {
+        if (copies.IsCopyOf(entry.bundleName, entry.filePath, entry.crc)) {
             if (isDeferred)
                 CountOverallDone(entry.bundleName, entry.fileSize);
             continue;

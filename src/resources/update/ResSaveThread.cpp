@@ -87,8 +87,13 @@ void ResSaveThread::Save(int worker, const ResDownloadTask& task, std::function<
         AssetPathCache::Instance().PrepareRecord(task.bundleName, task.filePath, std::to_string(task.crc32));
     Post([spool = mSpools[worker].get(), root = AssetConfig::GetPersistentDataPath(), path = task.filePath, record,
           report] {
+        // No row may outlive its file: those of other bundles at this file go before it is replaced, or it is not.
+        if (!record.vacate()) {
+            spool->Reset();
+            return std::bind_front(report, Outcome::NotWritten);
+        }
         const Outcome outcome = !spool->Commit(root, path) ? Outcome::NotWritten
-                                : record()                 ? Outcome::Saved
+                                : record.write()           ? Outcome::Saved
                                                            : Outcome::NotRecorded;
         return std::bind_front(report, outcome);
     });

@@ -1,9 +1,18 @@
 #include "resources/assets/AssetPathCache.h"
 
 #include "base/BZip2.h"
+#include "base/Files.h"
+#include "base/ScopeExit.h"
+#include "core/io/SqliteTool.h"
 #include "support/TestEngine.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
+#include <filesystem>
 
 namespace vantor {
 namespace {
@@ -57,6 +66,62 @@ TEST_F(AssetPathCacheTest, WithADamagedDatabaseThePackageStillServes) {
     EXPECT_EQ(Cache.GetBundlePath("a.ab"), Packaged + "v1/a");
     EXPECT_FALSE(Cache.UpdateDBCache("a.ab", "v2/a", "12", 1));
     EXPECT_EQ(Cache.GetBundlePath("a.ab"), Save / "v2/a");
+}
+
+// Another connection holds the write lock, so the row cannot go: then neither may the file, and the download is not
+// forgotten.
+TEST_F(AssetPathCacheTest, ADownloadWhoseRowCannotGoStaysWithItsFile) {
+    Cache.InitDB();
+    Save.Write("v2/a", "downloaded");
+    ASSERT_TRUE(Cache.UpdateDBCache("a.ab", "v2/a", "12", 1));
+    {
+        SqliteTool writer;
+        writer.OpenDB("URI=file:" + Save / "game2.qdb");
+        writer.ExecuteCmd("BEGIN IMMEDIATE");
+        EXPECT_FALSE(Cache.ForgetDownload("a.ab"));
+        EXPECT_TRUE(Logged.Has("The downloaded copy of a.ab cannot be forgotten, and stays"));
+    }
+    Cache.ClearCrcDic();
+    EXPECT_EQ(CrcOf("a.ab"), "12");
+    EXPECT_EQ(Save.Read("v2/a"), "downloaded");
+
+    EXPECT_TRUE(Cache.ForgetDownload("a.ab"));
+    EXPECT_FALSE(FileExists(Save / "v2/a"));
+    EXPECT_EQ(CrcOf("a.ab"), "11");
+}
+
+/// Makes a folder's entries impossible to remove or add, even for root; false where the file system cannot.
+bool SetImmutable(const std::string& folder, bool immutable) {
+    const int handle = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+    const ScopeExit close([&] { ::close(handle); });
+    int flags = 0;
+    if (handle < 0 || ::ioctl(handle, FS_IOC_GETFLAGS, &flags) != 0)
+        return false;
+    flags = immutable ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
+    return ::ioctl(handle, FS_IOC_SETFLAGS, &flags) == 0;
+}
+
+// A link that cannot be removed would have the database written wherever it leads, so the database stays closed, and
+// the log says so rather than that the link is gone.
+TEST_F(AssetPathCacheTest, ALinkThatCannotBeRemovedLeavesTheDatabaseClosed) {
+    for (const char* name : {"game2.qdb", "game2.qdb-journal"}) {
+        Logged.Clear();
+        const test::TempFolder outside;
+        const std::string link = Save / name;
+        std::filesystem::create_symlink(outside / "target", link);
+        if (!SetImmutable(Save.GetPath(), true))
+            GTEST_SKIP() << "this file system cannot make a folder immutable";
+        const ScopeExit undo([&] {
+            SetImmutable(Save.GetPath(), false);
+            std::filesystem::remove(link);
+        });
+        Cache.InitDB();
+        EXPECT_TRUE(Logged.Has(fmt::format("{} is a link, and cannot be removed", link))) << name;
+        EXPECT_FALSE(Logged.Has(link + " was a link")) << name;
+        EXPECT_FALSE(Cache.UpdateDBCache("a.ab", "v2/a", "12", 1)) << name;
+        EXPECT_TRUE(std::filesystem::is_symlink(link)) << name;
+        EXPECT_FALSE(FileExists(outside / "target")) << name;
+    }
 }
 
 } // namespace

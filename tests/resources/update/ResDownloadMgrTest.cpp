@@ -114,6 +114,43 @@ TEST_F(ResDownloadMgrTest, AFileListedTwiceKeepsItsFirstLineWhole) {
     EXPECT_EQ(*AssetPathCache::Instance().GetFileCrc("common/file"), std::to_string(ResCrc32(AsBytes("first"))));
 }
 
+// Releases that put one bundle's file at another's former place: every row describes the file at its path, whether the
+// other bundle moved elsewhere or left the list.
+TEST_F(ResDownloadMgrTest, ABundleSavedAtAnotherBundlesFileTakesThatRowAway) {
+    const auto release = [this](std::initializer_list<std::array<std::string_view, 3>> bundles) {
+        std::string list;
+        for (const auto& [bundle, path, content] : bundles) {
+            Server.Folder.Write(fmt::format("android/{}", path), content);
+            list += fmt::format("{}|{}|{}|{}|0\n", bundle, path, content.size(), ResCrc32(AsBytes(content)));
+        }
+        return list;
+    };
+    AssetPathCache& copies = AssetPathCache::Instance();
+    const auto contentOf = [&](std::string_view bundle) {
+        copies.ClearCrcDic();
+        copies.ClearPathCache();
+        return copies.GetFileCrc(bundle) ? std::string(AsText(*ReadFile(copies.GetBundlePath(bundle)))) : "none";
+    };
+    ASSERT_TRUE(Compare(release({{"a.ab", "p.ab", "A"}})));
+    Download();
+    ASSERT_EQ(contentOf("a.ab"), "A");
+
+    const std::string moved = release({{"b.ab", "p.ab", "B"}, {"a.ab", "q.ab", "A"}});
+    ASSERT_TRUE(Compare(moved));
+    EXPECT_THAT(Update.GetDownLoadList(), testing::UnorderedElementsAre("a.ab", "b.ab"));
+    Download();
+    EXPECT_EQ(contentOf("a.ab") + contentOf("b.ab"), "AB");
+    ASSERT_TRUE(Compare(moved));
+    EXPECT_THAT(Update.GetDownLoadList(), IsEmpty());
+
+    copies.CloseDB(); // So that the rows at each file are learnt from the stored ones.
+    copies.InitDB();
+    ASSERT_TRUE(Compare(release({{"b.ab", "p.ab", "B"}, {"c.ab", "./Q.ab", "C"}})));
+    Download();
+    EXPECT_FALSE(copies.GetFileCrc("a.ab")) << "already in the run that saved C";
+    EXPECT_EQ(contentOf("a.ab") + contentOf("b.ab") + contentOf("c.ab"), "noneBC");
+}
+
 // The server's own folder holds the release, which such an address would have the client read as local files.
 TEST_F(ResDownloadMgrTest, OnlyAWebAddressFromTheServiceIsFetchedFrom) {
     const std::string list = Server.Offer("local.ab", "l");

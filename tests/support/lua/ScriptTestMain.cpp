@@ -51,7 +51,10 @@ void RunFile(const std::string& path) {
     Test::sClient = &client;
     client.Boot();
     ScriptManager::Instance().GetLuaState()->Protected([](lua_State* lua) { ExportFixture(lua); });
-    TestClient::Run(fmt::format("package.path = [[{0}/?.lua]] require('harness') dofile([[{1}]]) run_cases()",
+    // The harness's own modules are no game scripts, so they come from a searcher of its own.
+    TestClient::Run(fmt::format("table.insert(package.searchers, function(name) "
+                                "return loadfile([[{0}/]] .. name .. '.lua') or '\\n\\tno harness file' end) "
+                                "require('harness') dofile([[{1}]]) run_cases()",
                                 SourcePath("tests/support/lua"), path));
 }
 
