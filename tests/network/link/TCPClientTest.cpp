@@ -355,6 +355,9 @@ TEST_F(TCPClientTest, AServerThatNeverPausesCannotHoldUpdate) {
 }
 
 TEST_F(TCPClientTest, AFailingWaitForRoomFailsTheLinkAndNotTheProcess) {
+#ifdef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "The undefined-behaviour checks need descriptors of their own to look at objects";
+#endif
     peer.LimitBuffers(16 << 10);
     Connect();
     // The system refuses to watch more descriptors than a process may open, so the writer's wait fails.
