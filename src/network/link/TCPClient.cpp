@@ -54,8 +54,8 @@ void TCPClient::Receive(const std::stop_token& stop) try {
         return;
     if (dynamic_cast<const SocketError*>(&failure))
         OnReceiveEnded();
+    mRecvQueue.push({TCPEvent::NET_REVC_FAIL}); // Before the log line, as in OnError.
     Log::Info("监听收包错误ERROR：{}", failure.what());
-    mRecvQueue.push({TCPEvent::NET_REVC_FAIL});
 }
 
 void TCPClient::OnReceiveEnded() {

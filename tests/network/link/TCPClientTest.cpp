@@ -92,6 +92,7 @@ TEST_F(TCPClientTest, AnyCuttingOfTheStreamGivesEveryMessageOnceAndThenOneFailur
         Step(10);
         EXPECT_THAT(Await(0), IsEmpty());
     }
+    EXPECT_TRUE(StepUntil([&] { return Logged.Count("监听收包错误ERROR：", Severity::Info) >= 5; }));
     EXPECT_EQ(Logged.Count("监听收包错误ERROR：", Severity::Info), 5);
 }
 
@@ -145,7 +146,7 @@ TEST_F(TCPClientTest, AFailedConnectIsOneEvent) {
     const std::uint16_t closedPort = LoopbackPeer().GetPort();
     client.Connect("127.0.0.1", closedPort);
     EXPECT_THAT(Await(1), ElementsAre("refused"));
-    EXPECT_TRUE(Logged.Has("TCP state = NET_CONNECT_FAIL , code = 10061"));
+    EXPECT_TRUE(StepUntil([&] { return Logged.Has("TCP state = NET_CONNECT_FAIL , code = 10061"); }));
 }
 
 TEST_F(TCPClientTest, ALookUpHoldsNothingUpAndOneGivenUpNeverConnects) {
