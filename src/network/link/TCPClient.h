@@ -38,6 +38,7 @@ public:
     /// What a received message counts against the unread limit besides its body: its record in the queue.
     static constexpr std::size_t kQueuedMessageCost = 64;
 
+    /// `resolve` turns the host name into addresses, on a thread of its own.
     explicit TCPClient(int id, LinkLimits limits = {}, NameLookUp::Resolver resolve = SocketAddress::Resolve)
         : mId(id), mLimits(limits), mResolve(std::move(resolve)) {}
     ~TCPClient() { Close(); }
