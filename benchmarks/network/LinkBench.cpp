@@ -136,6 +136,37 @@ VANTOR_BENCHMARK(DeliverQueued) {
                  handler / bareReader, 10);
 }
 
+// A server that sends header-only frames without a pause, for as long as it likes, to a Lua handler: one Update must
+// still end, having delivered no more than the connection may hold unread, whatever the receiving thread adds
+// meanwhile.
+VANTOR_BENCHMARK(FloodedUpdate) {
+    constexpr int kChunk = 1 << 16;
+    constexpr int kFlood = 62 * kChunk;
+    std::string chunk;
+    for (int i = 0; i < kChunk; ++i)
+        chunk += LoopbackPeer::Frame(i & 0xFFFF, "");
+
+    ConnectedScript script;
+    script.Run("count = 0");
+    const std::jthread server([&] {
+        for (int sent = 0; sent < kFlood; sent += kChunk)
+            script.Peer.Write(chunk);
+    });
+    std::int64_t most = 0;
+    double longest = 0;
+    while (script.GetCount() < kFlood) {
+        const std::int64_t before = script.GetCount();
+        longest = std::max(longest, SecondsOf([&] { script.Run("net:Update()"); }));
+        most = std::max(most, script.GetCount() - before);
+    }
+    constexpr double kHeld = double(LinkLimits().unreadBytes) / TCPClient::kQueuedMessageCost;
+    fmt::print("longest Update under a flood of {} header-only frames: {:.1f} ms, most delivered by one: {}\n", kFlood,
+               longest * 1e3, most);
+    ReportAtMost(
+        "most header-only frames that one Update delivers to a Lua handler under a flood / what may wait unread",
+        double(most) / kHeld, 1);
+}
+
 VANTOR_BENCHMARK(SendAndEncode) {
     const test::SendFigures figures = test::MeasureSendAndEncode();
     ReportAtMost("allocations in 10,000 script sends", figures.sends, 0);

@@ -73,6 +73,12 @@ protected:
         Run("expect('connect ' .. id)");
     }
 
+    /// Returns once `count` connects have failed since the log was last cleared, with their events queued.
+    void AwaitConnectFailures(int count) {
+        EXPECT_TRUE(
+            StepUntil([&] { return Logged.Count("TCP state = NET_CONNECT_FAIL", Severity::Warning) >= count; }));
+    }
+
     /// Returns once the client has queued these messages, with the failure that the end of the stream gives after them.
     void QueueAndClose(int messages) {
         Logged.Clear();
@@ -117,8 +123,9 @@ TEST_F(NetManagerTest, ScriptsSendAndReceiveBinaryBodies) {
 TEST_F(NetManagerTest, AConnectionKeepsItsHandlersAndIdsOutlastStop) {
     Run(R"(assert(net:Connect("not a name", 1) == 0)
            net:RegisterLuaHandler(nil, nil, nil, nil)
-           assert(net:ConnectAsyn("not a name", 1, 5000) == 1)
-           net:Update()
+           assert(net:ConnectAsyn("not a name", 1, 5000) == 1))");
+    AwaitConnectFailures(2);
+    Run(R"(net:Update()
            expect("disconnect 0")
 
            net:Stop()
@@ -129,9 +136,9 @@ TEST_F(NetManagerTest, AConnectionKeepsItsHandlersAndIdsOutlastStop) {
            end
 
            net:Start()
-           assert(net:Connect("not a name", 1) == 2)
-           net:Update()
-           expect())");
+           assert(net:Connect("not a name", 1) == 2))");
+    AwaitConnectFailures(3);
+    Run("net:Update() expect()");
     EXPECT_FALSE(Logged.Has("Func Error"));
 }
 
@@ -142,8 +149,9 @@ TEST_F(NetManagerTest, AHandlerThatRaisesIsLoggedAndDeliveryGoesOn) {
     QueueAndClose(2);
     Run("net:Update(); assert(#heard >= 2)");
     UpdateUntil("#heard == 3");
-    Run("net:Connect('not a name', 1); net:Update()");
-    Run("expect('receive 0 1 x', 'receive 0 2 x', 'reconnect 0 8', 'disconnect 1')");
+    Run("net:Connect('not a name', 1)");
+    AwaitConnectFailures(1);
+    Run("net:Update(); expect('receive 0 1 x', 'receive 0 2 x', 'reconnect 0 8', 'disconnect 1')");
     EXPECT_EQ(Logged.Count("======================> CallReceiveFunc Error", Severity::Warning), 2);
     EXPECT_EQ(Logged.Count("======================> mReConnectFunc Error", Severity::Warning), 1);
     EXPECT_EQ(Logged.Count("======================> CallDisConnectFunc Error", Severity::Warning), 1);
@@ -156,10 +164,12 @@ TEST_F(NetManagerTest, WhatHandlersConnectAndDisconnectWaitsForTheNextUpdate) {
                net:SendLuaProtobuf(id, failed, "")
                net:Connect("not a name", 1)
            end
-           net:Connect("not a name", 1)
-           net:Update()
-           expect("disconnect 1")
-           net:SendLuaProtobuf(id, 1, ("x"):rep(5000)) -- Its event goes with the connection.
+           net:Connect("not a name", 1))");
+    AwaitConnectFailures(1);
+    Run(R"(net:Update()
+           expect("disconnect 1"))");
+    AwaitConnectFailures(2);
+    Run(R"(net:SendLuaProtobuf(id, 1, ("x"):rep(5000)) -- Its event goes with the connection.
            net:Update()
            expect("disconnect 2"))");
     EXPECT_EQ(peer.Read(), (Message{1, ""}));
@@ -170,8 +180,9 @@ TEST_F(NetManagerTest, WhatHandlersConnectAndDisconnectWaitsForTheNextUpdate) {
 TEST_F(NetManagerTest, AHandlerMayUpdateStopAndStartAgain) {
     Connect();
     QueueAndClose(4);
-    Run(R"(net:Connect("not a name", 1)
-           function on.receive(_, msgNo)
+    Run(R"(net:Connect("not a name", 1))");
+    AwaitConnectFailures(1);
+    Run(R"(function on.receive(_, msgNo)
                if msgNo == 1 then return net:Update() end
                net:Stop()
                collectgarbage()
@@ -179,13 +190,15 @@ TEST_F(NetManagerTest, AHandlerMayUpdateStopAndStartAgain) {
                net:Connect("not a name", 1)
            end
            net:Update()
-           expect("receive 0 1 x", "receive 0 2 x")
-           net:Update()
+           expect("receive 0 1 x", "receive 0 2 x"))");
+    AwaitConnectFailures(2);
+    Run(R"(net:Update()
            expect("disconnect 2"))");
 }
 
 TEST_F(NetManagerTest, HeartbeatsGoOutWholeAmongScriptSends) {
     Run("net:Stop(); net:SetBackGroundHeartBeatInfo(1, 1); net:SetBackGroundHeartBeatEnable(true, 0, 3600); start()");
+    peer.LimitBuffers(16 << 10); // So that the frames fill the socket and heartbeats wait behind them.
     Connect();
     const auto began = std::chrono::steady_clock::now();
     std::atomic<int> beats = 0, taken = 0;

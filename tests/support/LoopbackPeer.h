@@ -3,6 +3,10 @@
 #include "network/link/PackReader.h"
 #include "network/link/Socket.h"
 
+#include <netinet/in.h>
+
+#include <filesystem>
+
 namespace vantor::test {
 
 /// The server's end of a connection, played by hand. Its operations wait, on the caller's thread.
@@ -30,6 +34,16 @@ public:
     void Accept() {
         mClient = mListener.Accept();
         mReader = {};
+        if (mBufferSize > 0)
+            LimitClientsBuffers();
+    }
+
+    /// From the next Accept on, the system holds little of either direction at both ends of the connection, so that
+    /// a test fills them on purpose and not only if this machine's buffers happen to be small. The client's end is
+    /// found among this process's own sockets.
+    void LimitBuffers(int bytes) {
+        mBufferSize = bytes;
+        mListener.SetBufferSizes(bytes);
     }
     const Socket& GetClient() const { return mClient; }
     void Close() { mClient = {}; }
@@ -46,6 +60,22 @@ public:
     }
 
 private:
+    /// Every socket of this process that is connected to this peer's port.
+    void LimitClientsBuffers() const {
+        for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
+            const int descriptor = std::stoi(entry.path().filename().string());
+            sockaddr_in6 address{}; // The port has the same place in an IPv4 address.
+            socklen_t size = sizeof address;
+            if (getpeername(descriptor, reinterpret_cast<sockaddr*>(&address), &size) != 0 ||
+                (address.sin6_family != AF_INET && address.sin6_family != AF_INET6) ||
+                ntohs(address.sin6_port) != GetPort())
+                continue;
+            for (const int option : {SO_SNDBUF, SO_RCVBUF})
+                setsockopt(descriptor, SOL_SOCKET, option, &mBufferSize, sizeof mBufferSize);
+        }
+    }
+
+    int mBufferSize = 0;
     Socket mListener;
     Socket mClient;
     PackReader mReader;

@@ -112,6 +112,11 @@ std::uint16_t Socket::GetPort() const {
     return ntohs(address.sin6_port);
 }
 
+void Socket::SetBufferSizes(int bytes) const {
+    for (const int option : {SO_SNDBUF, SO_RCVBUF})
+        Checked([&] { return setsockopt(mDescriptor, SOL_SOCKET, option, &bytes, sizeof bytes); });
+}
+
 void Socket::Send(ByteView bytes) const {
     while (!bytes.empty())
         bytes = bytes.subspan(Checked([&] { return send(mDescriptor, bytes.data(), bytes.size(), MSG_NOSIGNAL); }));

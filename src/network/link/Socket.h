@@ -41,6 +41,9 @@ public:
     static Socket Listen(const SocketAddress& address, int backlog = SOMAXCONN);
     Socket Accept() const;
     std::uint16_t GetPort() const;
+    /// What the system may hold of each direction; the system may round it. Sockets that a listener accepts take its
+    /// sizes. A small one makes a reader that falls behind felt at once.
+    void SetBufferSizes(int bytes) const;
 
     /// Waits until all of it is written. A closed peer is a failure like any other, not a signal.
     void Send(ByteView bytes) const;

@@ -9,15 +9,17 @@ void TCPClient::Connect(std::string host, std::uint16_t port) try {
     Close();
     mServerHost = std::move(host);
     mServerPort = port;
-    // Resolved here, since a look-up cannot be cancelled: on the thread it would hold up Close.
-    mConnectThread = std::jthread([this, addresses = SocketAddress::Resolve(mServerHost, port)](
-                                      const std::stop_token& cancel) { OnConnect(addresses, cancel); });
+    mConnectThread = std::jthread([this, lookUp = NameLookUp(mResolve, mServerHost, port)](
+                                      const std::stop_token& cancel) { OnConnect(lookUp, cancel); });
 } catch (const std::exception& failure) {
     OnError(failure, TCPEvent::NET_CONNECT_FAIL);
 }
 
-void TCPClient::OnConnect(const std::vector<SocketAddress>& addresses, const std::stop_token& cancel) try {
-    Socket socket = Socket::Connect(addresses, cancel);
+void TCPClient::OnConnect(const NameLookUp& lookUp, const std::stop_token& cancel) try {
+    const std::optional<std::vector<SocketAddress>> addresses = lookUp.Await(cancel);
+    if (!addresses)
+        return; // Given up by Close, which does not wait for the look-up: its answer is dropped.
+    Socket socket = Socket::Connect(*addresses, cancel);
     {
         const std::lock_guard lock(mSendLock);
         mSocket = std::move(socket);
@@ -35,9 +37,12 @@ void TCPClient::OnConnect(const std::vector<SocketAddress>& addresses, const std
 void TCPClient::Receive(const std::stop_token& stop) try {
     PackReader reader;
     while (!stop.stop_requested()) {
-        if (!reader.Fill(mSocket))
+        if (!reader.Fill(mSocket)) {
+            const bool sendFailed = !mConnected;
+            OnReceiveEnded();
             throw Error("{}",
-                        mConnected ? "The server closed the connection" : "The connection ended after a failed send");
+                        sendFailed ? "The connection ended after a failed send" : "The server closed the connection");
+        }
         while (const std::optional<TCPPack> pack = reader.Next()) {
             if (!ReserveUnread(pack->body.size() + kQueuedMessageCost, stop))
                 return;
@@ -48,9 +53,18 @@ void TCPClient::Receive(const std::stop_token& stop) try {
     if (stop.stop_requested())
         return;
     if (dynamic_cast<const SocketError*>(&failure))
-        mConnected = false;
+        OnReceiveEnded();
+    mRecvQueue.push({TCPEvent::NET_REVC_FAIL}); // Before the log line, as in OnError.
     Log::Info("监听收包错误ERROR：{}", failure.what());
-    mRecvQueue.push({TCPEvent::NET_REVC_FAIL});
+}
+
+void TCPClient::OnReceiveEnded() {
+    const std::lock_guard lock(mSendLock);
+    mConnected = false;
+    // The link is reported lost once, by this thread: bytes still waiting would only fail again as a send.
+    mUnsent = {};
+    mUnsentBegin = 0;
+    mSocket.Shutdown();
 }
 
 bool TCPClient::ReserveUnread(std::size_t cost, const std::stop_token& stop) {
@@ -108,12 +122,19 @@ void TCPClient::WriteUnsent(const std::stop_token& stop) {
         const steady_clock::duration left =
             std::max(mLimits.sendStall - (steady_clock::now() - mUnsentProgress), steady_clock::duration::zero());
         lock.unlock();
-        // Close shuts the socket down, which ends this wait at once.
-        mSocket.AwaitRoom(std::chrono::ceil<std::chrono::milliseconds>(left));
+        std::optional<SocketError> waitFailed;
+        try {
+            // Close shuts the socket down, which ends this wait at once.
+            mSocket.AwaitRoom(std::chrono::ceil<std::chrono::milliseconds>(left));
+        } catch (const SocketError& failure) {
+            waitFailed = failure;
+        }
         lock.lock();
         if (mUnsent.empty() || stop.stop_requested())
             continue;
         try {
+            if (waitFailed)
+                throw *waitFailed;
             FlushUnsent();
         } catch (const SocketError& failure) {
             OnSendFailed(failure);
@@ -148,32 +169,39 @@ void TCPClient::OnSendFailed(const SocketError& failure) {
 }
 
 void TCPClient::OnError(const std::exception& failure, TCPEvent code) {
-    const std::string_view state = code == TCPEvent::NET_CONNECT_FAIL ? "NET_CONNECT_FAIL" : "NET_SEND_FAIL";
-    Log::Warning("=============> Socket Exception : {} , {}", failure.what(), state);
     const auto* socketError = dynamic_cast<const SocketError*>(&failure);
     const int number = socketError ? socketError->GetNumber() : 0;
+    // Queued first, so that a log line never tells of an event that Update could not find yet.
+    mRecvQueue.push({code});
+    if (number == SocketError::kConnectionAborted || number == SocketError::kShutDown)
+        mRecvQueue.push({code}); // Scripts are told twice of a link that is gone for good.
+
+    const std::string_view state = code == TCPEvent::NET_CONNECT_FAIL ? "NET_CONNECT_FAIL" : "NET_SEND_FAIL";
+    Log::Warning("=============> Socket Exception : {} , {}", failure.what(), state);
     if (socketError)
         Log::Warning("TCP state = {} , code = {} , message = {}", state, number, failure.what());
     else
         Log::Warning("TCP state = {} , message = {}", state, failure.what());
-
-    mRecvQueue.push({code});
-    if (number == SocketError::kConnectionAborted || number == SocketError::kShutDown)
-        mRecvQueue.push({code}); // Scripts are told twice of a link that is gone for good.
 }
 
 void TCPClient::Update(ConnectionListener* listener) {
-    while (const std::optional<TCPRevcMessage> event = mRecvQueue.pop()) {
-        if (event->ev == TCPEvent::NET_RECE_SUCCEED)
-            ReleaseUnread(event->data.size() + kQueuedMessageCost);
+    // Taken as one batch, also for speed: the receiving thread refills the queue as fast as a server sends.
+    if (mDelivering.empty())
+        mRecvQueue.swap(mDelivering);
+    // A listener may close this connection, which empties the batch, or update it again, which goes on with it.
+    while (!mDelivering.empty()) {
+        const TCPRevcMessage event = std::move(mDelivering.front());
+        mDelivering.pop_front();
+        if (event.ev == TCPEvent::NET_RECE_SUCCEED)
+            ReleaseUnread(event.data.size() + kQueuedMessageCost);
         if (!listener)
             continue;
-        switch (event->ev) {
+        switch (event.ev) {
         case TCPEvent::NET_CONNECT_SUCCEED: listener->OnConnected(mId, mServerHost, mServerPort); break;
         case TCPEvent::NET_CONNECT_FAIL: listener->OnConnectFailed(mId); break;
-        case TCPEvent::NET_RECE_SUCCEED: listener->OnReceived(mId, event->cmd, event->data); break;
+        case TCPEvent::NET_RECE_SUCCEED: listener->OnReceived(mId, event.cmd, event.data); break;
         case TCPEvent::NET_SEND_FAIL:
-        case TCPEvent::NET_REVC_FAIL: listener->OnLinkFailed(mId, event->ev); break;
+        case TCPEvent::NET_REVC_FAIL: listener->OnLinkFailed(mId, event.ev); break;
         default: break;
         }
     }
@@ -202,6 +230,7 @@ void TCPClient::Close() {
     mUnsent = {};
     mUnsentBegin = 0;
     mRecvQueue.clear();
+    mDelivering.clear();
     mUnreadBytes = 0;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "network/link/ConnectionListener.h"
+#include "network/link/NameLookUp.h"
 #include "network/link/Socket.h"
 #include "network/link/TCPPack.h"
 #include "network/link/TCPSafeQueue.h"
@@ -27,9 +28,9 @@ struct LinkLimits {
 
 /// One connection to a game server. It owns its socket and three threads: one completes the connect, one receives
 /// and one writes what a send could not write at once. They only queue events, which Update hands to a listener,
-/// and Close joins them.
+/// and Close joins them. The host name is looked up on a thread that nobody waits for (see NameLookUp).
 ///
-/// Send and IsConnected may be called from any thread, the rest from the main thread.
+/// Send, IsConnected and GetUnreadBytes may be called from any thread, the rest from the main thread.
 class TCPClient {
 public:
     /// With its header, a sent frame is no longer than this.
@@ -37,10 +38,13 @@ public:
     /// What a received message counts against the unread limit besides its body: its record in the queue.
     static constexpr std::size_t kQueuedMessageCost = 64;
 
-    explicit TCPClient(int id, LinkLimits limits = {}) : mId(id), mLimits(limits) {}
+    /// `resolve` turns the host name into addresses, on a thread of its own.
+    explicit TCPClient(int id, LinkLimits limits = {}, NameLookUp::Resolver resolve = SocketAddress::Resolve)
+        : mId(id), mLimits(limits), mResolve(std::move(resolve)) {}
     ~TCPClient() { Close(); }
 
-    /// Closes what was there, resolves the name and begins to connect. The outcome comes as an event.
+    /// Closes what was there and begins to look up the name and connect, without waiting for either. The outcome
+    /// comes as an event.
     void Connect(std::string host, std::uint16_t port);
 
     /// Never waits: what the system cannot take at once waits in the connection, within its limits. Does nothing
@@ -48,17 +52,21 @@ public:
     /// but the last also end the connection.
     void Send(const TCPPack& pack);
 
-    /// Delivers events, in the order they were queued, until there is none. Without a listener they are dropped.
+    /// Delivers the events that were queued when it began, in their order; those that come meanwhile wait for the
+    /// next call, so that a server that never pauses cannot hold the caller. Without a listener they are dropped.
     void Update(ConnectionListener* listener);
 
     /// Ends the connection, or cancels the connect, without waiting for the peer: sent bytes that still wait go
     /// out only if the system takes them at once. Events that were not delivered yet are dropped, and none follows.
     void Close();
 
+    /// False as soon as the link is known to be gone: the server closed it, or an operation on it failed.
     bool IsConnected() const { return mConnected; }
+    /// What the received messages that are not delivered yet count against LinkLimits::unreadBytes.
+    std::size_t GetUnreadBytes() const { return mUnreadBytes; }
 
 private:
-    void OnConnect(const std::vector<SocketAddress>& addresses, const std::stop_token& cancel);
+    void OnConnect(const NameLookUp& lookUp, const std::stop_token& cancel);
     void Receive(const std::stop_token& stop);
     /// Waits while the unread limit is reached, then counts `cost` against it. False if asked to stop.
     bool ReserveUnread(std::size_t cost, const std::stop_token& stop);
@@ -69,13 +77,18 @@ private:
     /// Writes what the socket takes now. Throws SocketError, also once the server has taken nothing for too long.
     void FlushUnsent();
     void OnSendFailed(const SocketError& failure);
+    /// For the receiving thread, once nothing more can come: the link is down, and what waits to go out is dropped.
+    void OnReceiveEnded();
     void OnError(const std::exception& failure, TCPEvent code);
 
     const int mId;
     const LinkLimits mLimits;
+    const NameLookUp::Resolver mResolve;
     std::string mServerHost;
     int mServerPort = 0;
     TCPSafeQueue<TCPRevcMessage> mRecvQueue;
+    /// Events that Update took from the queue at once and has not delivered yet. Main thread only.
+    std::deque<TCPRevcMessage> mDelivering;
 
     /// Bytes of received messages that are queued and not delivered yet, kQueuedMessageCost each included.
     std::atomic<std::size_t> mUnreadBytes = 0;

@@ -25,6 +25,12 @@ public:
         return item;
     }
 
+    /// Exchanges the whole content with `items`, so that a consumer can take everything with one lock.
+    void swap(std::deque<T>& items) {
+        const std::lock_guard lock(mMutex);
+        mItems.swap(items);
+    }
+
     void clear() {
         const std::lock_guard lock(mMutex);
         mItems.clear();

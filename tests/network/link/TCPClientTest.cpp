@@ -4,10 +4,12 @@
 #include "support/TestEngine.h"
 
 #include <gmock/gmock.h>
+#include <sys/resource.h>
 
 #include <fstream>
 #include <future>
 #include <random>
+#include <semaphore>
 
 namespace vantor {
 namespace {
@@ -15,6 +17,8 @@ namespace {
 using test::LoopbackPeer;
 using testing::ElementsAre;
 using testing::IsEmpty;
+
+const std::thread::id kMainThread = std::this_thread::get_id();
 
 /// The most that the system can hold of a stream whose receiver does not read: what a test must add to the client's
 /// own limits before it can tell that the client holds more.
@@ -88,6 +92,7 @@ TEST_F(TCPClientTest, AnyCuttingOfTheStreamGivesEveryMessageOnceAndThenOneFailur
         Step(10);
         EXPECT_THAT(Await(0), IsEmpty());
     }
+    EXPECT_TRUE(StepUntil([&] { return Logged.Count("监听收包错误ERROR：", Severity::Info) >= 5; }));
     EXPECT_EQ(Logged.Count("监听收包错误ERROR：", Severity::Info), 5);
 }
 
@@ -110,27 +115,81 @@ TEST_F(TCPClientTest, SendsFramesUpToTheLimitAndRefusesLongerOnes) {
     EXPECT_THAT(Await(0), IsEmpty());
 }
 
-TEST_F(TCPClientTest, WritingToAClosedPeerIsReportedAndRaisesNoSignal) {
+TEST_F(TCPClientTest, AServerThatClosesEndsTheLinkAtOnceAndWritingToItRaisesNoSignal) {
     Connect();
     peer.Close();
     EXPECT_THAT(Await(1), ElementsAre("failed 8"));
-    ASSERT_TRUE(StepUntil([&] {
-        client.Send({1, {}});
-        return !client.IsConnected();
-    }));
+    EXPECT_FALSE(client.IsConnected());
     client.Send({1, {}});
-    EXPECT_THAT(Await(2), ElementsAre("failed 7", "failed 7"));
-    EXPECT_TRUE(Logged.Has("TCP state = NET_SEND_FAIL , code = 10058"));
+    Step(10);
+    EXPECT_THAT(Await(0), IsEmpty());
+
+    // Sends that race with the close: whichever end notices first, the link is lost once, and then stays lost.
+    Connect();
+    peer.Close();
+    while (client.IsConnected())
+        client.Send({1, {}});
+    EXPECT_TRUE(StepUntil([&] {
+        client.Update(this);
+        return !events.empty() && events.back() == "failed 8";
+    }));
+    EXPECT_THAT(std::exchange(events, {}),
+                testing::AnyOf(ElementsAre("failed 8"), ElementsAre("failed 7", "failed 7", "failed 8")));
+    Step(10);
+    EXPECT_THAT(Await(0), IsEmpty());
 }
 
 TEST_F(TCPClientTest, AFailedConnectIsOneEvent) {
     client.Connect("not a name", 1);
-    EXPECT_THAT(Await(0), ElementsAre("refused"));
+    EXPECT_THAT(Await(1), ElementsAre("refused"));
 
     const std::uint16_t closedPort = LoopbackPeer().GetPort();
     client.Connect("127.0.0.1", closedPort);
     EXPECT_THAT(Await(1), ElementsAre("refused"));
-    EXPECT_TRUE(Logged.Has("TCP state = NET_CONNECT_FAIL , code = 10061"));
+    EXPECT_TRUE(StepUntil([&] { return Logged.Has("TCP state = NET_CONNECT_FAIL , code = 10061"); }));
+}
+
+TEST_F(TCPClientTest, ALookUpHoldsNothingUpAndOneGivenUpNeverConnects) {
+    // Names that answer only when the test lets them, with the address of the peer.
+    struct Names {
+        std::counting_semaphore<4> first{0}, second{0};
+        std::atomic<std::thread::id> askedOn;
+        std::atomic<int> answered = 0;
+    };
+    const auto names = std::make_shared<Names>();
+    const std::uint16_t port = peer.GetPort();
+    TCPClient slow(1, {}, [names, port](const std::string& host, std::uint16_t) {
+        names->askedOn = std::this_thread::get_id();
+        if (names->askedOn.load() != kMainThread) // Waiting on the main thread would hold the test itself.
+            (host == "first" ? names->first : names->second).acquire();
+        ++names->answered;
+        return SocketAddress::Resolve("127.0.0.1", port);
+    });
+
+    slow.Connect("first", 0);
+    EXPECT_NE(names->askedOn.load(), kMainThread);
+    Step(10);
+    slow.Update(this);
+    EXPECT_THAT(events, IsEmpty());
+    names->first.release();
+    peer.Accept();
+    EXPECT_THAT(Await(1, &slow), ElementsAre("connected first"));
+
+    // Given up while it waits for its answer, by Close and by a new connect; neither waits for it.
+    slow.Connect("second", 0);
+    slow.Close();
+    slow.Connect("second", 0);
+    slow.Connect("first", 0);
+    names->first.release();
+    peer.Accept();
+    EXPECT_THAT(Await(1, &slow), ElementsAre("connected first"));
+    names->second.release();
+    names->second.release();
+    EXPECT_TRUE(StepUntil([&] { return names->answered == 4; }));
+    Step(10);
+    slow.Update(this);
+    EXPECT_THAT(events, IsEmpty());
+    EXPECT_TRUE(slow.IsConnected());
 }
 
 TEST_F(TCPClientTest, SpeaksIPv6AndTriesEachAddressInItsOwnFamily) {
@@ -212,21 +271,30 @@ TEST_F(TCPClientTest, AServerThatTakesNothingFailsTheLinkWhileNoSendWaits) {
     }
 }
 
+/// Checks that messages numbered 0, 1, 2, ... arrive whole and in order, and counts them.
+struct InOrder : ConnectionListener {
+    explicit InOrder(std::size_t bodySize) : bodySize(bodySize) {}
+    void OnConnected(int, const std::string&, int) override {}
+    void OnConnectFailed(int) override { sound = false; }
+    void OnLinkFailed(int, TCPEvent) override { sound = false; }
+    void OnReceived(int, int msgNo, ByteView body) override {
+        sound &= msgNo == (count++ & 0xFFFF) && body.size() == bodySize;
+        if (onReceived)
+            onReceived();
+    }
+    std::size_t bodySize;
+    int count = 0;
+    bool sound = true;
+    std::function<void()> onReceived;
+};
+
 TEST_F(TCPClientTest, AServerIsHeldBackWhileUpdateIsNotCalledAndNothingIsLost) {
-    struct InOrder : ConnectionListener {
-        void OnConnected(int, const std::string&, int) override {}
-        void OnConnectFailed(int) override { sound = false; }
-        void OnLinkFailed(int, TCPEvent) override { sound = false; }
-        void OnReceived(int, int msgNo, ByteView body) override {
-            sound &= msgNo == (count++ & 0xFFFF) && body.size() == 4000;
-        }
-        int count = 0;
-        bool sound = true;
-    } listener;
+    peer.LimitBuffers(16 << 10);
+    InOrder listener(4000);
     Connect();
 
-    // The client holds at most its own limit and a message, and its reader's buffer.
-    const std::size_t ceiling = SystemBuffering() + LinkLimits{}.unreadBytes + (1 << 20);
+    // Past its limit the client holds at most one more message and its reader's buffer; the system holds little.
+    const std::size_t limit = LinkLimits{}.unreadBytes, ceiling = limit + (1 << 20);
     const int messages = static_cast<int>((ceiling + (8 << 20)) / 4004);
     std::atomic<std::size_t> written = 0;
     std::jthread server([&] {
@@ -237,8 +305,8 @@ TEST_F(TCPClientTest, AServerIsHeldBackWhileUpdateIsNotCalledAndNothingIsLost) {
         } catch (const SocketError&) { // The client has gone.
         }
     });
-    for (int waits = 0; waits < 100 && written < ceiling; ++waits)
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    ASSERT_TRUE(StepUntil([&] { return client.GetUnreadBytes() >= limit; }));
+    EXPECT_LE(client.GetUnreadBytes(), limit + 4000 + TCPClient::kQueuedMessageCost);
     EXPECT_LT(written, ceiling);
 
     EXPECT_TRUE(StepUntil([&] {
@@ -249,6 +317,63 @@ TEST_F(TCPClientTest, AServerIsHeldBackWhileUpdateIsNotCalledAndNothingIsLost) {
     server.join();
     EXPECT_EQ(written, messages * 4004u);
     EXPECT_TRUE(listener.sound);
+}
+
+TEST_F(TCPClientTest, AServerThatNeverPausesCannotHoldUpdate) {
+    // Room for so many header-only messages unread; the server sends twenty times as many at once.
+    constexpr int kHeld = 1000, kFlood = 20 * kHeld;
+    TCPClient flooded(1, {.unreadBytes = kHeld * TCPClient::kQueuedMessageCost});
+    InOrder listener(0);
+    Connect(&flooded);
+    std::string flood;
+    for (int i = 0; i < kFlood; ++i)
+        flood += LoopbackPeer::Frame(i & 0xFFFF, "");
+    const std::jthread server([&] { peer.Write(flood); });
+
+    // Once the receiver has refilled what the first delivery made room for, a message is queued that was not when
+    // the Update began.
+    ASSERT_TRUE(StepUntil([&] { return flooded.GetUnreadBytes() >= kHeld * TCPClient::kQueuedMessageCost; }));
+    int inThisUpdate = 0;
+    listener.onReceived = [&] {
+        if (++inThisUpdate == 1 && listener.count == 1) {
+            EXPECT_TRUE(StepUntil([&] { return flooded.GetUnreadBytes() >= kHeld * TCPClient::kQueuedMessageCost; }));
+        }
+    };
+    flooded.Update(&listener);
+    EXPECT_EQ(inThisUpdate, kHeld);
+
+    // What was left for later comes whole and in order, no Update taking more than could be queued.
+    int most = 0;
+    EXPECT_TRUE(StepUntil([&] {
+        inThisUpdate = 0;
+        flooded.Update(&listener);
+        most = std::max(most, inThisUpdate);
+        return listener.count >= kFlood || !listener.sound;
+    }));
+    EXPECT_LE(most, kHeld);
+    EXPECT_EQ(listener.count, kFlood);
+    EXPECT_TRUE(listener.sound);
+}
+
+TEST_F(TCPClientTest, AFailingWaitForRoomFailsTheLinkAndNotTheProcess) {
+#ifdef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "The undefined-behaviour checks need descriptors of their own to look at objects";
+#endif
+    peer.LimitBuffers(16 << 10);
+    Connect();
+    // The system refuses to watch more descriptors than a process may open, so the writer's wait fails.
+    rlimit open{};
+    ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &open), 0);
+    const rlimit none{0, open.rlim_max};
+    ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &none), 0);
+    const std::string body(4000, 'w');
+    for (int i = 0; i < 200 && client.IsConnected(); ++i)
+        client.Send({1, AsBytes(body)});
+    const bool failed = StepUntil([&] { return !client.IsConnected(); });
+    setrlimit(RLIMIT_NOFILE, &open);
+    EXPECT_TRUE(failed);
+    EXPECT_THAT(Await(2), ElementsAre("failed 7", "failed 8"));
+    EXPECT_TRUE(Logged.Has("TCP state = NET_SEND_FAIL , code = "));
 }
 
 } // namespace
