@@ -12,6 +12,7 @@ int main(int count, char** values) try {
     if (count != 2)
         throw vantor::Error("usage: api_reference FILE.md");
     vantor::test::TestClient client;
+    client.Config["LogEnable"] = "false"; // The boot's own news is no concern of a reference.
     client.Boot();
     const std::string reference = vantor::test::WriteApiReference(*vantor::ScriptManager::Instance().GetLuaState());
     vantor::WriteFile(values[1], vantor::AsBytes(reference));
