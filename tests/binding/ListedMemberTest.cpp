@@ -1,6 +1,7 @@
 #include "binding/Exports.h"
 #include "engine/world/Transform.h"
 #include "script/engine/EngineExports.h"
+#include "support/ApiReference.h"
 #include "support/TestEngine.h"
 
 #include <gmock/gmock.h>
@@ -157,6 +158,19 @@ TEST_F(ListedMemberTest, WhatTheBindingCannotNameIsSaidSo) {
     const std::vector<MemberForm> hidden = Forms("Hide");
     ASSERT_EQ(hidden.size(), 1u);
     EXPECT_THAT(hidden[0].arguments, ElementsAre(StartsWith("unexported C++ vantor::binding::")));
+}
+
+TEST_F(ListedMemberTest, TheReferenceShowsDescriptionsAndTheValuesOfConstants) {
+    const std::string reference = test::WriteApiReference(*mState);
+    for (const char* row : {
+             "| member | kind | arguments | gives | what it does |\n",
+             "| `Test.Gauge` | constructor |  | `Test.Gauge` | makes an empty gauge |\n",
+             "| `Read` | method |  | `integer` | the level |\n",
+             "| `Full` | constant |  | `integer`: `100` |  |\n",
+             "| `pour` | property, write-only |  | `integer` |  |\n",
+             "| `HandWritten` | static | … | … |  |\n",
+         })
+        EXPECT_NE(reference.find(row), std::string::npos) << row;
 }
 
 } // namespace
