@@ -52,20 +52,20 @@ public:
     template <auto... Functions>
     ClassBuilder& Method(std::string_view name) {
         return AddFunction(name, detail::MakeHostFunction<T, Functions...>(),
-                           kListing<MemberKind::Method, detail::kFunctionForms<T, Functions...>>);
+                           detail::kListing<MemberKind::Method, detail::kFunctionForms<T, Functions...>>);
     }
 
     template <auto... Functions>
     ClassBuilder& Static(std::string_view name) {
         return AddFunction(name, detail::MakeHostFunction<void, Functions...>(),
-                           kListing<MemberKind::Static, detail::kFunctionForms<void, Functions...>>);
+                           detail::kListing<MemberKind::Static, detail::kFunctionForms<void, Functions...>>);
     }
 
     /// Functions that return the new object; scripts call the class.
     template <auto... Functions>
     ClassBuilder& Constructor() {
         mClass.constructor = detail::MakeHostFunction<void, Functions...>();
-        ListMember(mClass, {}, kListing<MemberKind::Constructor, detail::kFunctionForms<void, Functions...>>);
+        ListMember(mClass, {}, detail::kListing<MemberKind::Constructor, detail::kFunctionForms<void, Functions...>>);
         return *this;
     }
 
@@ -94,13 +94,13 @@ public:
     template <auto Getter, auto Setter = nullptr>
     ClassBuilder& Property(std::string_view name) {
         return AddField(name, {MakeAccessor<Getter>(), MakeAccessor<Setter>(), false},
-                        kListing<MemberKind::Property, detail::kPropertyForms<T, Getter, Setter>>);
+                        detail::kListing<MemberKind::Property, detail::kPropertyForms<T, Getter, Setter>>);
     }
 
     template <auto Getter, auto Setter = nullptr>
     ClassBuilder& StaticProperty(std::string_view name) {
         return AddField(name, {MakeAccessor<Getter>(), MakeAccessor<Setter>(), true},
-                        kListing<MemberKind::StaticProperty, detail::kPropertyForms<T, Getter, Setter>>);
+                        detail::kListing<MemberKind::StaticProperty, detail::kPropertyForms<T, Getter, Setter>>);
     }
 
     /// Says what the member exported last does, in a line that a reference of the members shows. A literal.
@@ -117,7 +117,7 @@ public:
         const StackGuard stack(mLua);
         Push(mLua, value);
         ClassTable::AddMember(mLua, mClass, name);
-        ListMember(mClass, name, kListing<MemberKind::Constant, detail::kValueForms<std::decay_t<Value>>>);
+        ListMember(mClass, name, detail::kListing<MemberKind::Constant, detail::kValueForms<std::decay_t<Value>>>);
         return *this;
     }
 
@@ -130,13 +130,10 @@ private:
             return detail::MakeHostFunction<T, Function>();
     }
 
-    template <MemberKind Kind, const auto& Forms>
-    static constexpr MemberListing kListing{Kind, Forms};
-
     template <auto Member>
     static constexpr const MemberListing& kFieldListing =
-        kListing<std::is_pointer_v<decltype(Member)> ? MemberKind::StaticField : MemberKind::Field,
-                 detail::kFieldForms<T, Member>>;
+        detail::kListing<std::is_pointer_v<decltype(Member)> ? MemberKind::StaticField : MemberKind::Field,
+                         detail::kFieldForms<T, Member>>;
 
     [[gnu::noinline]] ClassBuilder& AddFunction(std::string_view name, lua_CFunction function,
                                                 const MemberListing& listing) {

@@ -147,13 +147,15 @@ struct NameTable {
     static constexpr std::span<const NameType> kSpan{kNames, sizeof...(Types)};
 };
 
-template <auto Function, class Self, bool Placeholders,
-          class = typename Signature<decltype(Function), Self>::Parameters>
-struct FormTable;
+/// A parameter as the tables see it: an output stays a reference, and anything else is its plain type, so that
+/// functions of the same signature but for a const or a reference share their tables.
+template <class Parameter>
+using TableParameter =
+    std::conditional_t<Output<Parameter>, std::remove_cvref_t<Parameter>&, std::remove_cvref_t<Parameter>>;
 
-template <auto Function, class Self, bool Placeholders, class... Parameters>
-struct FormTable<Function, Self, Placeholders, TypeList<Parameters...>> {
-    using Result = typename Signature<decltype(Function), Self>::Result;
+/// The names of one form, kept once for every function with the same result and parameters after the receiver.
+template <bool Placeholders, class Result, class... Parameters>
+struct FormTable {
     static constexpr std::size_t kRoom = 2 + sizeof...(Parameters);
 
     /// What scripts pass, or (for `results`) what they get: the result, then the outputs.
@@ -164,9 +166,8 @@ struct FormTable<Function, Self, Placeholders, TypeList<Parameters...>> {
         std::size_t count = 0;
         if constexpr (!std::is_void_v<Result>)
             if (results)
-                names[count++] = &TypeName<std::remove_cvref_t<Result>>::Of;
-        // A method's first parameter is its object, which scripts pass as the receiver.
-        for (std::size_t i = std::is_void_v<Self> ? 0 : 1; i < sizeof...(Parameters); ++i) {
+                names[count++] = &TypeName<Result>::Of;
+        for (std::size_t i = 0; i < sizeof...(Parameters); ++i) {
             if (results && kIsOutput[i])
                 names[count++] = kNames[i];
             else if (!results && !kIsOutput[i])
@@ -191,19 +192,62 @@ struct FormTable<Function, Self, Placeholders, TypeList<Parameters...>> {
     static constexpr FormTypes kForm{kArguments, kResults};
 };
 
+struct HandWrittenTable {
+    static constexpr FormTypes kForm{.isHandWritten = true};
+};
+
+struct EmptyTable {
+    static constexpr FormTypes kForm{};
+};
+
+/// Gives the setter's argument as the type of a property that has no getter.
+template <class Table>
+struct SetterTable {
+    static constexpr FormTypes kForm{.results = Table::kForm.arguments, .isHandWritten = Table::kForm.isHandWritten};
+};
+
+template <bool Placeholders, class Result, class Parameters>
+struct TableOfList;
+
+template <bool Placeholders, class Result, class... Parameters>
+struct TableOfList<Placeholders, Result, TypeList<Parameters...>> {
+    using Type = FormTable<Placeholders, std::remove_cvref_t<Result>, TableParameter<Parameters>...>;
+};
+
+/// The parameters after the receiver. A static has none, but std::conditional_t names this for it too, unused.
+template <class List>
+struct WithoutReceiver {
+    using Type = List;
+};
+
+template <class Receiver, class... Parameters>
+struct WithoutReceiver<TypeList<Receiver, Parameters...>> {
+    using Type = TypeList<Parameters...>;
+};
+
+/// The table of one function. A method's first parameter is its object, which scripts pass as the receiver.
+template <class Self, auto Function, bool Placeholders, bool = std::is_convertible_v<decltype(Function), lua_CFunction>>
+struct FunctionTable {
+    using Type = HandWrittenTable;
+};
+
 template <class Self, auto Function, bool Placeholders>
-constexpr FormTypes FormOf() {
-    if constexpr (std::is_convertible_v<decltype(Function), lua_CFunction>)
-        return {.isHandWritten = true};
-    else
-        return FormTable<Function, Self, Placeholders>::kForm;
-}
+struct FunctionTable<Self, Function, Placeholders, false> {
+    using Form = Signature<decltype(Function), Self>;
+    using Parameters = std::conditional_t<std::is_void_v<Self>, typename Form::Parameters,
+                                          typename WithoutReceiver<typename Form::Parameters>::Type>;
+    using Type = typename TableOfList<Placeholders, typename Form::Result, Parameters>::Type;
+};
+
+template <class... Tables>
+inline constexpr FormTypes kForms[] = {Tables::kForm...};
 
 template <class Self, auto... Functions>
-inline constexpr FormTypes kFunctionForms[] = {FormOf<Self, Functions, (sizeof...(Functions) > 1)>()...};
+inline constexpr const auto& kFunctionForms =
+    kForms<typename FunctionTable<Self, Functions, (sizeof...(Functions) > 1)>::Type...>;
 
 template <class Value>
-inline constexpr FormTypes kValueForms[] = {{.results = NameTable<Value>::kSpan}};
+inline constexpr FormTypes kValueForms[] = {{.results = NameTable<std::remove_cvref_t<Value>>::kSpan}};
 
 template <class Self, auto Member>
 struct FieldType {
@@ -220,17 +264,24 @@ inline constexpr const auto& kFieldForms = kValueForms<typename FieldType<Self, 
 
 /// A property's type is what its getter gives, or else what its setter takes.
 template <class Self, auto Getter, auto Setter>
-constexpr FormTypes PropertyForm() {
-    if constexpr (!std::is_null_pointer_v<decltype(Getter)>)
-        return FormOf<Self, Getter, false>();
-    else if constexpr (!std::is_null_pointer_v<decltype(Setter)>) {
-        constexpr FormTypes kSetter = FormOf<Self, Setter, false>();
-        return {.results = kSetter.arguments, .isHandWritten = kSetter.isHandWritten};
-    } else
-        return {};
-}
+struct PropertyTable {
+    using Type = EmptyTable;
+};
+template <class Self, auto Getter, auto Setter>
+requires(!std::is_null_pointer_v<decltype(Getter)>) struct PropertyTable<Self, Getter, Setter> {
+    using Type = typename FunctionTable<Self, Getter, false>::Type;
+};
+template <class Self, auto Getter, auto Setter>
+requires(std::is_null_pointer_v<decltype(Getter)> &&
+         !std::is_null_pointer_v<decltype(Setter)>) struct PropertyTable<Self, Getter, Setter> {
+    using Type = SetterTable<typename FunctionTable<Self, Setter, false>::Type>;
+};
 
 template <class Self, auto Getter, auto Setter>
-inline constexpr FormTypes kPropertyForms[] = {PropertyForm<Self, Getter, Setter>()};
+inline constexpr const auto& kPropertyForms = kForms<typename PropertyTable<Self, Getter, Setter>::Type>;
+
+/// A member's kind and forms, kept once for all members alike.
+template <MemberKind Kind, const auto& Forms>
+inline constexpr MemberListing kListing{Kind, Forms};
 
 } // namespace vantor::binding::detail
