@@ -18,9 +18,9 @@ enum class MemberKind { Constructor, Method, Static, Field, StaticField, Propert
 /// it was exported under.
 using NameType = std::string (*)(const ClassTable& classes);
 
-/// One C++ form of a member, as constant tables made from its signature, so that an export costs no code: the types
-/// that scripts pass after the receiver, and those they get. An output of an overloaded form takes a placeholder
-/// argument, named "_".
+/// One C++ form of a member, as constant tables made from its signature, so that an export adds data and next to no
+/// code: the types that scripts pass after the receiver, and those they get. An output of an overloaded form takes a
+/// placeholder argument, named "_".
 struct FormTypes {
     std::span<const NameType> arguments;
     std::span<const NameType> results;
@@ -46,7 +46,8 @@ struct ListedMember {
     std::string_view description;
 };
 
-/// What an export says of a member, beside its name: a constant of its own, so that listing costs a call site little.
+/// What an export says of a member, beside its name: one constant for all members alike, so that a call site passes
+/// one pointer.
 struct MemberListing {
     MemberKind kind;
     std::span<const FormTypes> forms;
