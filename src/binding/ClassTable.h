@@ -4,6 +4,7 @@
 // Accessors for the life of the state: metatables and members tables point at them, so they are never moved or freed
 // before the state closes.
 
+#include "binding/ListedMember.h"
 #include "binding/Stack.h"
 #include "engine/world/Object.h"
 
@@ -35,6 +36,10 @@ struct ScriptClass {
     // Registry references. The members table maps a name to a function, a constant or a pointer to Accessors.
     int membersRef = LUA_NOREF;
     int metatableRef = LUA_NOREF;
+
+    /// The class's own members in the order they were exported, for a reference of them; inherited ones are its
+    /// base's.
+    std::vector<ListedMember> listed;
 };
 
 /// The exported classes of one state: their tables, and how members are found on classes and on objects.
@@ -60,6 +65,9 @@ public:
     const ScriptClass* FindByTable(lua_State* lua, int index) const;
     /// Pushes the table of an engine class; nil if it is not exported.
     void PushClass(lua_State* lua, const engine::ClassInfo& type) const;
+
+    /// Every class in the order it was exported, base classes before those that derive from them.
+    const std::list<ScriptClass>& GetAll() const { return mClasses; }
 
     /// Pushes the weak table through which one object always becomes the same Lua value.
     void PushIdentities(lua_State* lua) const {

@@ -14,9 +14,11 @@
 // - A function `int(lua_State*)` is hand-written: it uses Read and Push, and returns its count of results through
 //   a StackGuard (Stack.h), which checks in the debug and sanitizer builds that those are all it left.
 // - A std::exception becomes a script error.
+// - Describe("...") after a member says what it does, for the reference of all members.
 
 #include "binding/ClassTable.h"
 #include "binding/HostFunction.h"
+#include "binding/TypeNames.h"
 
 namespace vantor::binding {
 
@@ -49,47 +51,64 @@ public:
     /// Member functions, or free functions whose first parameter is the object.
     template <auto... Functions>
     ClassBuilder& Method(std::string_view name) {
-        return AddFunction(name, detail::MakeHostFunction<T, Functions...>());
+        return AddFunction(name, detail::MakeHostFunction<T, Functions...>(),
+                           detail::kListing<MemberKind::Method, detail::kFunctionForms<T, Functions...>>);
     }
 
     template <auto... Functions>
     ClassBuilder& Static(std::string_view name) {
-        return AddFunction(name, detail::MakeHostFunction<void, Functions...>());
+        return AddFunction(name, detail::MakeHostFunction<void, Functions...>(),
+                           detail::kListing<MemberKind::Static, detail::kFunctionForms<void, Functions...>>);
     }
 
     /// Functions that return the new object; scripts call the class.
     template <auto... Functions>
     ClassBuilder& Constructor() {
         mClass.constructor = detail::MakeHostFunction<void, Functions...>();
+        ListMember(mClass, {}, detail::kListing<MemberKind::Constructor, detail::kFunctionForms<void, Functions...>>);
         return *this;
     }
 
     /// A data member, static or not.
     template <auto Member>
     ClassBuilder& Field(std::string_view name) {
-        return AddField(name, {Shielded<detail::GetField<T, Member>>, Shielded<detail::SetField<T, Member>>,
-                               std::is_pointer_v<decltype(Member)>});
+        return AddField(name,
+                        {Shielded<detail::GetField<T, Member>>, Shielded<detail::SetField<T, Member>>,
+                         std::is_pointer_v<decltype(Member)>},
+                        kFieldListing<Member>);
     }
 
     template <auto Member>
     ClassBuilder& ReadOnlyField(std::string_view name) {
-        return AddField(name, {Shielded<detail::GetField<T, Member>>, nullptr, std::is_pointer_v<decltype(Member)>});
+        return AddField(name, {Shielded<detail::GetField<T, Member>>, nullptr, std::is_pointer_v<decltype(Member)>},
+                        kFieldListing<Member>);
     }
 
     template <auto Member>
     ClassBuilder& WriteOnlyField(std::string_view name) {
-        return AddField(name, {nullptr, Shielded<detail::SetField<T, Member>>, std::is_pointer_v<decltype(Member)>});
+        return AddField(name, {nullptr, Shielded<detail::SetField<T, Member>>, std::is_pointer_v<decltype(Member)>},
+                        kFieldListing<Member>);
     }
 
     /// A field behind a getter and a setter, as for Method. Either may be nullptr.
     template <auto Getter, auto Setter = nullptr>
     ClassBuilder& Property(std::string_view name) {
-        return AddField(name, {MakeAccessor<Getter>(), MakeAccessor<Setter>(), false});
+        return AddField(name, {MakeAccessor<Getter>(), MakeAccessor<Setter>(), false},
+                        detail::kListing<MemberKind::Property, detail::kPropertyForms<T, Getter, Setter>>);
     }
 
     template <auto Getter, auto Setter = nullptr>
     ClassBuilder& StaticProperty(std::string_view name) {
-        return AddField(name, {MakeAccessor<Getter>(), MakeAccessor<Setter>(), true});
+        return AddField(name, {MakeAccessor<Getter>(), MakeAccessor<Setter>(), true},
+                        detail::kListing<MemberKind::StaticProperty, detail::kPropertyForms<T, Getter, Setter>>);
+    }
+
+    /// Says what the member exported last does, in a line that a reference of the members shows. A literal.
+    ClassBuilder& Describe(std::string_view description) {
+        if (mClass.listed.empty())
+            throw Error("{}: Describe follows the member that it describes", mClass.name);
+        mClass.listed.back().description = description;
+        return *this;
     }
 
     /// A fixed value, such as a member of an enumeration.
@@ -98,6 +117,7 @@ public:
         const StackGuard stack(mLua);
         Push(mLua, value);
         ClassTable::AddMember(mLua, mClass, name);
+        ListMember(mClass, name, detail::kListing<MemberKind::Constant, detail::kValueForms<std::decay_t<Value>>>);
         return *this;
     }
 
@@ -110,15 +130,23 @@ private:
             return detail::MakeHostFunction<T, Function>();
     }
 
-    [[gnu::noinline]] ClassBuilder& AddFunction(std::string_view name, lua_CFunction function) {
+    template <auto Member>
+    static constexpr const MemberListing& kFieldListing =
+        detail::kListing<std::is_pointer_v<decltype(Member)> ? MemberKind::StaticField : MemberKind::Field,
+                         detail::kFieldForms<T, Member>>;
+
+    [[gnu::noinline]] ClassBuilder& AddFunction(std::string_view name, lua_CFunction function,
+                                                const MemberListing& listing) {
         const StackGuard stack(mLua);
         lua_pushcfunction(mLua, function);
         ClassTable::AddMember(mLua, mClass, name);
+        ListMember(mClass, name, listing);
         return *this;
     }
 
-    [[gnu::noinline]] ClassBuilder& AddField(std::string_view name, Accessors accessors) {
+    [[gnu::noinline]] ClassBuilder& AddField(std::string_view name, Accessors accessors, const MemberListing& listing) {
         ClassTable::Of(mLua).AddField(mLua, mClass, name, accessors);
+        ListMember(mClass, name, listing, accessors.get != nullptr, accessors.set != nullptr);
         return *this;
     }
 

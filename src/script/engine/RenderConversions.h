@@ -1,6 +1,7 @@
 #pragma once
 
 #include "binding/Convert.h"
+#include "binding/TypeNames.h"
 #include "engine/render/PropertyId.h"
 
 namespace vantor::binding {
@@ -17,5 +18,11 @@ struct Convert<engine::PropertyKey> {
         return binding::Read<int>(lua, index);
     }
 };
+
+namespace detail {
+inline constexpr char kPropertyKey[] = "string or integer";
+template <>
+struct TypeName<engine::PropertyKey> : FixedName<kPropertyKey> {};
+} // namespace detail
 
 } // namespace vantor::binding
