@@ -57,10 +57,11 @@ const Accessors& TopAccessors(lua_State* lua) {
 
 /// The VM calls a metamethod with a fixed number of arguments, but a script can reach it through the debug library
 /// and call it with any. Fewer is a script error; further ones are dropped, as every host function ignores them.
-void TakeArguments(lua_State* lua, int count) {
+void TakeArguments(lua_State* lua, int count, const char* metamethod) {
     if (const int given = lua_gettop(lua); given != count) [[unlikely]] {
         if (given < count)
-            luaL_checkany(lua, given + 1);
+            luaL_error(lua, "bad argument #%d to '%s.%s' (value expected)", given + 1, OwnClass(lua).name.c_str(),
+                       metamethod);
         lua_settop(lua, count);
     }
 }
@@ -99,7 +100,7 @@ int IndexObject(lua_State* lua);
 
 /// The __index of an object's own members table: IndexObject, for the object that the closure keeps.
 int IndexThroughOwnMembers(lua_State* lua) {
-    TakeArguments(lua, 2);
+    TakeArguments(lua, 2, "__index");
     lua_copy(lua, lua_upvalueindex(3), 1);
     return IndexObject(lua);
 }
@@ -152,7 +153,7 @@ void KeepMember(lua_State* lua) {
 
 /// The __index of objects. A constant or a function that it finds, it leaves in the object's own members table.
 int IndexObject(lua_State* lua) {
-    TakeArguments(lua, 2);
+    TakeArguments(lua, 2, "__index");
     const Accessors* field = nullptr;
     {
         const StackGuard stack(lua, 1);
@@ -171,25 +172,26 @@ int IndexObject(lua_State* lua) {
 }
 
 int AssignToObject(lua_State* lua) {
-    TakeArguments(lua, 3);
+    TakeArguments(lua, 3, "__newindex");
     return CallSetter(lua, PushObjectMember(lua) == LUA_TLIGHTUSERDATA ? &TopAccessors(lua) : nullptr);
 }
 
 int IndexClass(lua_State* lua) {
-    TakeArguments(lua, 2);
+    TakeArguments(lua, 2, "__index");
     if (PushMember(lua, OwnClass(lua)) != LUA_TLIGHTUSERDATA)
         return 1;
     return TopAccessors(lua).isStatic ? CallGetter(lua, TopAccessors(lua)) : 0;
 }
 
 int AssignToClass(lua_State* lua) {
-    TakeArguments(lua, 3);
+    TakeArguments(lua, 3, "__newindex");
     const bool isStaticField = PushMember(lua, OwnClass(lua)) == LUA_TLIGHTUSERDATA && TopAccessors(lua).isStatic;
     return CallSetter(lua, isStaticField ? &TopAccessors(lua) : nullptr);
 }
 
 int CallClass(lua_State* lua) {
-    luaL_checkany(lua, 1);
+    if (lua_gettop(lua) == 0) [[unlikely]]
+        TakeArguments(lua, 1, "__call"); // What follows the class is the constructor's.
     const ScriptClass& owner = OwnClass(lua);
     if (!owner.constructor)
         return luaL_error(lua, "%s cannot be constructed", owner.name.c_str());
@@ -361,6 +363,12 @@ std::string ClassTable::NameOfMember(lua_State* lua, int index, std::string_view
             if (isIt)
                 return fmt::format("{}.{}", type.name, calledAs);
         }
+    }
+    // A class that is called runs its constructor in the frame of its __call, which is a member of no class.
+    if (lua_tocfunction(lua, index) == CallClass && lua_getupvalue(lua, index, 2)) {
+        const auto* type = static_cast<const ScriptClass*>(lua_touserdata(lua, -1));
+        lua_pop(lua, 1);
+        return type->name;
     }
     for (const ScriptClass& type : mClasses) {
         lua_rawgeti(lua, LUA_REGISTRYINDEX, type.membersRef);

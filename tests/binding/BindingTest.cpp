@@ -184,6 +184,7 @@ TEST_F(BindingTest, AMistakeIsNamedWhereItWasMade) {
         {"local o = {SetActive = Engine.SceneObject('a').SetActive} o:SetActive(true)",
          "chunk:1: calling 'Engine.SceneObject.SetActive' on bad self (SceneObject expected, got table)"},
         {"Probe.Int(1, 2) Probe.Int('1')", "chunk:1: bad argument #1 to 'Probe.Int' (integer expected, got string)"},
+        {"Engine.SceneObject(5)", "chunk:1: bad argument #1 to 'Engine.SceneObject' (string expected, got number)"},
         {"local ok, message = pcall(Probe.Int, 1.5) error(message, 0)",
          "bad argument #1 to 'Probe.Int' (number has no integer representation)"},
     };
@@ -205,18 +206,19 @@ TEST_F(BindingTest, MetamethodsCalledByHandCheckTheirArguments) {
     )"),
               "");
     const std::pair<const char*, const char*> cases[] = {
-        {"ownIndex()", "bad argument #1 to 'ownIndex' (value expected)"},
-        {"ownIndex(nil)", "bad argument #2 to 'ownIndex' (value expected)"},
-        {"objects.__index()", "bad argument #1 to '__index' (value expected)"},
-        {"objects.__newindex()", "bad argument #1 to '__newindex' (value expected)"},
-        {"objects.__newindex(Engine.SceneObject('d'), 'name')", "bad argument #3 to '__newindex' (value expected)"},
-        {"class.__index()", "bad argument #1 to '__index' (value expected)"},
-        {"class.__newindex(Test.Box, 'label')", "bad argument #3 to '__newindex' (value expected)"},
-        {"class.__call()", "bad argument #1 to '__call' (value expected)"},
-        {"objects.__index(5, 'name')", "bad object for Engine.Object.name (Object expected, got number)"},
+        {"ownIndex()", "chunk:1: bad argument #1 to 'Engine.Transform.__index' (value expected)"},
+        {"ownIndex(nil)", "chunk:1: bad argument #2 to 'Engine.Transform.__index' (value expected)"},
+        {"objects.__index()", "chunk:1: bad argument #1 to 'Engine.SceneObject.__index' (value expected)"},
+        {"objects.__newindex()", "chunk:1: bad argument #1 to 'Engine.SceneObject.__newindex' (value expected)"},
+        {"objects.__newindex(Engine.SceneObject('d'), 'name')",
+         "chunk:1: bad argument #3 to 'Engine.SceneObject.__newindex' (value expected)"},
+        {"class.__index()", "chunk:1: bad argument #1 to 'Test.Box.__index' (value expected)"},
+        {"class.__newindex(Test.Box, 'label')", "chunk:1: bad argument #3 to 'Test.Box.__newindex' (value expected)"},
+        {"class.__call()", "chunk:1: bad argument #1 to 'Test.Box.__call' (value expected)"},
+        {"objects.__index(5, 'name')", "chunk:1: bad object for Engine.Object.name (Object expected, got number)"},
     };
     for (const auto& [source, message] : cases)
-        EXPECT_THAT(RunForMessage(source), HasSubstr(message)) << source;
+        EXPECT_EQ(RunForMessage(source), message) << source;
     EXPECT_EQ(Run("assert(class.__call(Test.Box, 'further').label == 'box')"), "");
 }
 
