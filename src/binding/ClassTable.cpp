@@ -57,13 +57,16 @@ const Accessors& TopAccessors(lua_State* lua) {
 
 /// The VM calls a metamethod with a fixed number of arguments, but a script can reach it through the debug library
 /// and call it with any. Fewer is a script error; further ones are dropped, as every host function ignores them.
-void TakeArguments(lua_State* lua, int count, const char* metamethod) {
-    if (const int given = lua_gettop(lua); given != count) [[unlikely]] {
-        if (given < count)
-            luaL_error(lua, "bad argument #%d to '%s.%s' (value expected)", given + 1, OwnClass(lua).name.c_str(),
-                       metamethod);
-        lua_settop(lua, count);
-    }
+[[gnu::cold, gnu::noinline]] void FitArguments(lua_State* lua, int count, const char* metamethod) {
+    if (const int given = lua_gettop(lua); given < count)
+        luaL_error(lua, "bad argument #%d to '%s.%s' (value expected)", given + 1, OwnClass(lua).name.c_str(),
+                   metamethod);
+    lua_settop(lua, count);
+}
+
+inline void TakeArguments(lua_State* lua, int count, const char* metamethod) {
+    if (lua_gettop(lua) != count) [[unlikely]]
+        FitArguments(lua, count, metamethod);
 }
 
 /// Runs a getter or a setter, with the arguments in place. A bad argument is named as the field's: its value is at
