@@ -21,13 +21,15 @@ struct ReferenceOfKind {
     static void Push(lua_State* lua, const Reference& value) { value.Push(lua); }
 };
 
-template <class... Args>
-void PushAndCall(lua_State* lua, const LuaFunction& function, int results, Args&&... args) {
+/// Leaves the function's first `Results` results.
+template <int Results, class... Args>
+void PushAndCall(lua_State* lua, const LuaFunction& function, Args&&... args) {
     static_assert(sizeof...(Args) < LUA_MINSTACK - 4);
-    const StackGuard stack(lua, results);
+    static_assert(Results >= 0, "a call states how many results it leaves; LUA_MULTRET leaves a number unknown here");
+    const StackGuard stack(lua, Results);
     function.Push(lua);
     (binding::Push(lua, std::forward<Args>(args)), ...);
-    lua_call(lua, sizeof...(Args), results);
+    lua_call(lua, sizeof...(Args), Results);
 }
 
 } // namespace detail
@@ -62,7 +64,7 @@ Outcome LuaFunction::Call(Args&&... args) const {
     const std::shared_ptr<LuaState> state = LockState();
     if (!state)
         return {};
-    return state->Protected([&](lua_State* lua) { detail::PushAndCall(lua, *this, 0, std::forward<Args>(args)...); });
+    return state->Protected([&](lua_State* lua) { detail::PushAndCall<0>(lua, *this, std::forward<Args>(args)...); });
 }
 
 template <class T, class... Args>
@@ -70,7 +72,7 @@ Result<T> LuaFunction::CallFor(Args&&... args) const {
     Result<T> result;
     if (const std::shared_ptr<LuaState> state = LockState())
         static_cast<Outcome&>(result) = state->Protected([&](lua_State* lua) {
-            detail::PushAndCall(lua, *this, 1, std::forward<Args>(args)...);
+            detail::PushAndCall<1>(lua, *this, std::forward<Args>(args)...);
             try {
                 result.value = Read<T>(lua, 1);
             } catch (const ArgumentError& failure) {

@@ -55,11 +55,39 @@ const Accessors& TopAccessors(lua_State* lua) {
     return *static_cast<const Accessors*>(lua_touserdata(lua, -1));
 }
 
+/// The VM calls a metamethod with a fixed number of arguments, but a script can reach it through the debug library
+/// and call it with any. Fewer is a script error; further ones are dropped, as every host function ignores them.
+[[gnu::cold, gnu::noinline]] void FitArguments(lua_State* lua, int count, const char* metamethod) {
+    if (const int given = lua_gettop(lua); given < count)
+        luaL_error(lua, "bad argument #%d to '%s.%s' (value expected)", given + 1, OwnClass(lua).name.c_str(),
+                   metamethod);
+    lua_settop(lua, count);
+}
+
+inline void TakeArguments(lua_State* lua, int count, const char* metamethod) {
+    if (lua_gettop(lua) != count) [[unlikely]]
+        FitArguments(lua, count, metamethod);
+}
+
+/// Runs a getter or a setter, with the arguments in place. A bad argument is named as the field's: its value is at
+/// `value`, if it has one, else it is the object.
+int CallAccessor(lua_State* lua, lua_CFunction accessor, const Accessors& field, int value) {
+    try {
+        StackGuard stack(lua);
+        return stack.Returns(accessor(lua));
+    } catch (const ArgumentError& failure) {
+        return luaL_error(lua, "bad %s for %s.%s (%s)", failure.Index == value ? "value" : "object",
+                          field.owner->name.c_str(), field.name.c_str(), failure.what());
+    } catch (const std::exception& failure) {
+        RaiseFailure(lua, failure);
+    }
+}
+
 int CallGetter(lua_State* lua, const Accessors& field) {
     if (!field.get)
         return 0;
     lua_settop(lua, field.isStatic ? 0 : 1);
-    return field.get(lua);
+    return CallAccessor(lua, field.get, field, 0);
 }
 
 int CallSetter(lua_State* lua, const Accessors* field) {
@@ -68,13 +96,14 @@ int CallSetter(lua_State* lua, const Accessors* field) {
                           luaL_tolstring(lua, 2, nullptr));
     lua_copy(lua, 3, field->isStatic ? 1 : 2);
     lua_settop(lua, field->isStatic ? 1 : 2);
-    return field->set(lua);
+    return CallAccessor(lua, field->set, *field, field->isStatic ? 1 : 2);
 }
 
 int IndexObject(lua_State* lua);
 
 /// The __index of an object's own members table: IndexObject, for the object that the closure keeps.
 int IndexThroughOwnMembers(lua_State* lua) {
+    TakeArguments(lua, 2, "__index");
     lua_copy(lua, lua_upvalueindex(3), 1);
     return IndexObject(lua);
 }
@@ -82,6 +111,7 @@ int IndexThroughOwnMembers(lua_State* lua) {
 /// Gives the object at 1 a metatable of its own, the same as its class's but for __index: that is a table of the
 /// object's own, whose metatable sends what it lacks to IndexObject. Pushes the table.
 void GiveOwnMembers(lua_State* lua, int classMetatable) {
+    const StackGuard stack(lua, 1);
     luaL_checkstack(lua, 5, nullptr);
     lua_createtable(lua, 0, 6);
     for (lua_pushnil(lua); lua_next(lua, classMetatable); lua_rawset(lua, -4)) {
@@ -106,11 +136,15 @@ void GiveOwnMembers(lua_State* lua, int classMetatable) {
 /// Leaves the member on top, which the object at 1 has just found under the key at 2, in the object's own members
 /// table, so that its next look-up is the VM's own and calls no C. Members are only ever added, and one that a class
 /// inherits is copied down to it, so what an object keeps there never goes stale. An object whose class changes gets
-/// its class's metatable back, and with it a new table on its next look-up.
+/// its class's metatable back, and with it a new table on its next look-up. The metatable is read raw: through the
+/// debug library a script may have given the object another one.
 void KeepMember(lua_State* lua) {
+    const StackGuard stack(lua);
     luaL_checkstack(lua, 3, nullptr);
-    lua_getmetatable(lua, 1);
-    if (lua_getfield(lua, -1, "__index") != LUA_TTABLE) {
+    if (!lua_getmetatable(lua, 1))
+        return;
+    lua_pushliteral(lua, "__index");
+    if (lua_rawget(lua, -2) != LUA_TTABLE) {
         lua_pop(lua, 1);
         GiveOwnMembers(lua, lua_gettop(lua));
     }
@@ -122,38 +156,51 @@ void KeepMember(lua_State* lua) {
 
 /// The __index of objects. A constant or a function that it finds, it leaves in the object's own members table.
 int IndexObject(lua_State* lua) {
-    lua_pushvalue(lua, 2);
-    int kind = lua_rawget(lua, kMembers);
-    if (kind == LUA_TNIL)
-        kind = PushObjectMember(lua);
-    if (kind == LUA_TLIGHTUSERDATA)
-        return CallGetter(lua, TopAccessors(lua));
-    if (kind != LUA_TNIL && ClassOfValue(lua, 1))
-        KeepMember(lua);
-    return 1;
+    TakeArguments(lua, 2, "__index");
+    const Accessors* field = nullptr;
+    {
+        const StackGuard stack(lua, 1);
+        lua_pushvalue(lua, 2);
+        int kind = lua_rawget(lua, kMembers);
+        if (kind == LUA_TNIL) {
+            lua_pop(lua, 1);
+            kind = PushObjectMember(lua);
+        }
+        if (kind == LUA_TLIGHTUSERDATA)
+            field = &TopAccessors(lua);
+        else if (kind != LUA_TNIL && ClassOfValue(lua, 1))
+            KeepMember(lua);
+    }
+    return field ? CallGetter(lua, *field) : 1;
 }
 
 int AssignToObject(lua_State* lua) {
+    TakeArguments(lua, 3, "__newindex");
     return CallSetter(lua, PushObjectMember(lua) == LUA_TLIGHTUSERDATA ? &TopAccessors(lua) : nullptr);
 }
 
 int IndexClass(lua_State* lua) {
+    TakeArguments(lua, 2, "__index");
     if (PushMember(lua, OwnClass(lua)) != LUA_TLIGHTUSERDATA)
         return 1;
     return TopAccessors(lua).isStatic ? CallGetter(lua, TopAccessors(lua)) : 0;
 }
 
 int AssignToClass(lua_State* lua) {
+    TakeArguments(lua, 3, "__newindex");
     const bool isStaticField = PushMember(lua, OwnClass(lua)) == LUA_TLIGHTUSERDATA && TopAccessors(lua).isStatic;
     return CallSetter(lua, isStaticField ? &TopAccessors(lua) : nullptr);
 }
 
 int CallClass(lua_State* lua) {
+    if (lua_gettop(lua) == 0) [[unlikely]]
+        TakeArguments(lua, 1, "__call"); // What follows the class is the constructor's.
     const ScriptClass& owner = OwnClass(lua);
     if (!owner.constructor)
         return luaL_error(lua, "%s cannot be constructed", owner.name.c_str());
     lua_remove(lua, 1);
-    return owner.constructor(lua);
+    StackGuard stack(lua);
+    return stack.Returns(owner.constructor(lua));
 }
 
 void NewMetatable(lua_State* lua, ScriptClass& owner, const luaL_Reg* metamethods) {
@@ -271,7 +318,9 @@ void ClassTable::AddMember(lua_State* lua, const ScriptClass& owner, std::string
 
 void ClassTable::AddField(lua_State* lua, const ScriptClass& owner, std::string_view name, Accessors accessors) {
     const StackGuard stack(lua);
-    lua_pushlightuserdata(lua, &mAccessors.emplace_back(accessors));
+    accessors.owner = &owner;
+    accessors.name = name;
+    lua_pushlightuserdata(lua, &mAccessors.emplace_back(std::move(accessors)));
     AddMember(lua, owner, name);
 }
 
@@ -300,6 +349,42 @@ const ScriptClass& ClassTable::FindFor(const engine::Object& object) {
     if (!best)
         throw Error("the class {} is not exported", object.GetClass().name);
     return *best;
+}
+
+std::string ClassTable::NameOfMember(lua_State* lua, int index, std::string_view calledAs) const {
+    index = lua_absindex(lua, index);
+    const StackGuard stack(lua);
+    luaL_checkstack(lua, 4, nullptr);
+    // In the order of export, so that a member is named by the class that has it and not by a copy in a derived one.
+    if (!calledAs.empty()) {
+        for (const ScriptClass& type : mClasses) {
+            lua_rawgeti(lua, LUA_REGISTRYINDEX, type.membersRef);
+            PushString(lua, calledAs);
+            lua_rawget(lua, -2);
+            const bool isIt = lua_rawequal(lua, -1, index);
+            lua_pop(lua, 2);
+            if (isIt)
+                return fmt::format("{}.{}", type.name, calledAs);
+        }
+    }
+    // A class that is called runs its constructor in the frame of its __call, which is a member of no class.
+    if (lua_tocfunction(lua, index) == CallClass && lua_getupvalue(lua, index, 2)) {
+        const auto* type = static_cast<const ScriptClass*>(lua_touserdata(lua, -1));
+        lua_pop(lua, 1);
+        return type->name;
+    }
+    for (const ScriptClass& type : mClasses) {
+        lua_rawgeti(lua, LUA_REGISTRYINDEX, type.membersRef);
+        for (lua_pushnil(lua); lua_next(lua, -2); lua_pop(lua, 1)) {
+            if (lua_type(lua, -2) == LUA_TSTRING && lua_rawequal(lua, -1, index)) {
+                std::string name = fmt::format("{}.{}", type.name, ViewString(lua, -2));
+                lua_pop(lua, 3);
+                return name;
+            }
+        }
+        lua_pop(lua, 1);
+    }
+    return {};
 }
 
 const ScriptClass* ClassTable::FindByTable(lua_State* lua, int index) const {

@@ -9,17 +9,24 @@
 #include "engine/world/Object.h"
 
 #include <list>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
 namespace vantor::binding {
 
+struct ScriptClass;
+
 /// A field as scripts see it. The getter is called with the object, the setter with the object and the value;
-/// those of a static field without the object. Either may be null.
+/// those of a static field without the object. Either may be null. Neither is shielded (Shielded in Stack.h): the
+/// class table turns what they throw into a script error that names the field.
 struct Accessors {
     lua_CFunction get = nullptr;
     lua_CFunction set = nullptr;
     bool isStatic = false;
+    /// Filled when the field is added: where messages find its name.
+    const ScriptClass* owner = nullptr;
+    std::string name;
 };
 
 /// One exported class in one state.
@@ -65,6 +72,9 @@ public:
     const ScriptClass* FindByTable(lua_State* lua, int index) const;
     /// Pushes the table of an engine class; nil if it is not exported.
     void PushClass(lua_State* lua, const engine::ClassInfo& type) const;
+    /// The dotted name of the member that the value at `index` is, such as "Engine.Transform.SetLayer", looked for
+    /// first under the name the script used; empty if it is no member. For messages: it walks every class.
+    std::string NameOfMember(lua_State* lua, int index, std::string_view calledAs) const;
 
     /// Every class in the order it was exported, base classes before those that derive from them.
     const std::list<ScriptClass>& GetAll() const { return mClasses; }

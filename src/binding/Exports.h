@@ -72,21 +72,20 @@ public:
     /// A data member, static or not.
     template <auto Member>
     ClassBuilder& Field(std::string_view name) {
-        return AddField(name,
-                        {Shielded<detail::GetField<T, Member>>, Shielded<detail::SetField<T, Member>>,
-                         std::is_pointer_v<decltype(Member)>},
-                        kFieldListing<Member>);
+        return AddField(
+            name, {detail::GetField<T, Member>, detail::SetField<T, Member>, std::is_pointer_v<decltype(Member)>},
+            kFieldListing<Member>);
     }
 
     template <auto Member>
     ClassBuilder& ReadOnlyField(std::string_view name) {
-        return AddField(name, {Shielded<detail::GetField<T, Member>>, nullptr, std::is_pointer_v<decltype(Member)>},
+        return AddField(name, {detail::GetField<T, Member>, nullptr, std::is_pointer_v<decltype(Member)>},
                         kFieldListing<Member>);
     }
 
     template <auto Member>
     ClassBuilder& WriteOnlyField(std::string_view name) {
-        return AddField(name, {nullptr, Shielded<detail::SetField<T, Member>>, std::is_pointer_v<decltype(Member)>},
+        return AddField(name, {nullptr, detail::SetField<T, Member>, std::is_pointer_v<decltype(Member)>},
                         kFieldListing<Member>);
     }
 
@@ -127,7 +126,7 @@ private:
         if constexpr (std::is_null_pointer_v<decltype(Function)>)
             return nullptr;
         else
-            return detail::MakeHostFunction<T, Function>();
+            return detail::MakeBareFunction<T, Function>();
     }
 
     template <auto Member>

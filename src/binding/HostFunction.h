@@ -135,14 +135,20 @@ int CallOverloaded(lua_State* lua) {
     FailOverload(lua);
 }
 
+/// The host function without its shield: what it throws, its caller must catch.
 template <class Self, auto First, auto... Rest>
-constexpr lua_CFunction MakeHostFunction() {
+constexpr lua_CFunction MakeBareFunction() {
     if constexpr (std::is_convertible_v<decltype(First), lua_CFunction>)
-        return Shielded<First>;
+        return First;
     else if constexpr (sizeof...(Rest) == 0)
-        return Shielded<Form<First, Self>::CallAlone>;
+        return Form<First, Self>::CallAlone;
     else
-        return Shielded<CallOverloaded<Form<First, Self>, Form<Rest, Self>...>>;
+        return CallOverloaded<Form<First, Self>, Form<Rest, Self>...>;
+}
+
+template <class Self, auto... Functions>
+constexpr lua_CFunction MakeHostFunction() {
+    return Shielded<MakeBareFunction<Self, Functions...>()>;
 }
 
 template <class Self, auto Member>

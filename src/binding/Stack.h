@@ -10,6 +10,7 @@
 #include <lua.hpp>
 
 #include <exception>
+#include <string>
 #include <string_view>
 
 namespace vantor::binding {
@@ -26,6 +27,9 @@ public:
 /// than it found (fewer, if negative) when its scope ends. A host function states what it returns through Returns,
 /// since its results are all that it may leave above its arguments. A Lua error or an exception that ends the scope
 /// is not checked: unwinding the stack is then Lua's affair. Elsewhere it is empty and costs nothing.
+///
+/// Both counts are exact: LUA_MULTRET, which lets a call leave as many results as it likes, is no count, and since it
+/// equals a change of -1 the guard of a call states its results at compile time (PushAndCall).
 #if VANTOR_ASSERTIONS
 class [[nodiscard]] StackGuard {
 public:
@@ -42,6 +46,8 @@ public:
     StackGuard& operator=(const StackGuard&) = delete;
 
     int Returns(int results) {
+        if (results < 0)
+            FailAssertion("a host function returns a count of results", mFile, mLine);
         mExpected += results;
         return results;
     }
@@ -64,10 +70,14 @@ public:
 };
 #endif
 
+/// What messages call the kind of the value at `index`: the class of an object, else the name of its Lua type.
+std::string KindOf(lua_State* lua, int index);
+
 /// Throws ArgumentError: "<expected> expected, got <what is there>".
 [[noreturn]] void FailKind(lua_State* lua, int index, std::string_view expected);
 
-/// Raises the error that scripts get when no form of an overloaded function fits their arguments.
+/// Raises the error that scripts get when no form of an overloaded function fits their arguments. It names the
+/// function and the kinds of the arguments that it was given, since those are what the script has to change.
 [[noreturn]] void FailOverload(lua_State* lua);
 
 /// Raises the script error for an exception that a host function threw: an ArgumentError names its argument.

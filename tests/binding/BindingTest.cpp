@@ -108,6 +108,12 @@ protected:
 
     /// The error, or nothing.
     static std::string Run(std::string_view source) { return Probe::sState->DoString(source).error; }
+
+    /// The error without its traceback.
+    static std::string RunForMessage(std::string_view source) {
+        const std::string error = Run(source);
+        return error.substr(0, error.find('\n'));
+    }
 };
 
 TEST_F(BindingTest, ValuesCrossUnchanged) {
@@ -142,7 +148,7 @@ TEST_F(BindingTest, BadCallsAreScriptErrors) {
         {"Probe.Bool()", "boolean expected, got no value"},
         {"Probe.Text(1)", "string expected"},
         {"Probe.Vector({x = 1})", "lacks the field 'y'"},
-        {"Probe.List({1, 'two'})", "bad argument #1 to 'List' (in the table"},
+        {"Probe.List({1, 'two'})", "bad argument #1 to 'Probe.List' (in the table"},
         {"Probe.Transform(Engine.SceneObject('a'))", "Transform expected, got Engine.SceneObject"},
         {"Probe.Transform(io.stdout)", "Transform expected"},
         {"Probe.Divide(1, 0)", "division by zero"},
@@ -157,6 +163,63 @@ TEST_F(BindingTest, BadCallsAreScriptErrors) {
     };
     for (const auto& [source, message] : cases)
         EXPECT_THAT(Run(source), HasSubstr(message)) << source;
+}
+
+// Each message says where the mistake is, what was called or set, and what is wrong with it.
+TEST_F(BindingTest, AMistakeIsNamedWhereItWasMade) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"local t = Engine.SceneObject('a').transform\nEngine.Object.Destroy(t, 'soon', nil)",
+         "chunk:2: No matched override function to call: Engine.Object.Destroy(Engine.Transform, string, nil)"},
+        {"Probe.Outputs()", "chunk:1: No matched override function to call: Probe.Outputs()"},
+        {"local ok, message = pcall(Probe.Kind, Engine.Bytes('a'), 1.5) error(message, 0)",
+         "No matched override function to call: Probe.Kind(Engine.Bytes, number)"},
+        {"Engine.SceneObject('a').layer = 1.5",
+         "chunk:1: bad value for Engine.SceneObject.layer (number has no integer representation)"},
+        {"Test.Box().sides = 2.5", "chunk:1: bad value for Test.Shape.sides (number has no integer representation)"},
+        {"Probe.kept = Engine.Bytes('')", "chunk:1: bad value for Probe.kept (Test.Shape expected, got Engine.Bytes)"},
+        {"Engine.SceneObject('a').transform.parent = 5",
+         "chunk:1: bad value for Engine.Transform.parent (Transform expected, got number)"},
+        {"Engine.SceneObject('a'):SetActive('yes')",
+         "chunk:1: bad argument #1 to 'Engine.SceneObject.SetActive' (boolean expected, got string)"},
+        {"local o = {SetActive = Engine.SceneObject('a').SetActive} o:SetActive(true)",
+         "chunk:1: calling 'Engine.SceneObject.SetActive' on bad self (SceneObject expected, got table)"},
+        {"Probe.Int(1, 2) Probe.Int('1')", "chunk:1: bad argument #1 to 'Probe.Int' (integer expected, got string)"},
+        {"Engine.SceneObject(5)", "chunk:1: bad argument #1 to 'Engine.SceneObject' (string expected, got number)"},
+        {"local ok, message = pcall(Probe.Int, 1.5) error(message, 0)",
+         "bad argument #1 to 'Probe.Int' (number has no integer representation)"},
+    };
+    for (const auto& [source, message] : cases)
+        EXPECT_EQ(RunForMessage(source), message) << source;
+}
+
+// The VM calls the metamethods with the arguments they expect; through the debug library a script can call them with
+// any.
+TEST_F(BindingTest, MetamethodsCalledByHandCheckTheirArguments) {
+    ASSERT_EQ(Run(R"(
+        local transform = Engine.SceneObject("a").transform
+        transform:GetSiblingIndex()
+        ownIndex = debug.getmetatable(debug.getmetatable(transform).__index).__index
+        objects = debug.getmetatable(Engine.SceneObject("b"))
+        class = debug.getmetatable(Test.Box)
+        assert(ownIndex(nil, "childCount", "further", "arguments") == 0)
+        assert(objects.__index(Engine.SceneObject("c"), "name", "further") == "c")
+    )"),
+              "");
+    const std::pair<const char*, const char*> cases[] = {
+        {"ownIndex()", "chunk:1: bad argument #1 to 'Engine.Transform.__index' (value expected)"},
+        {"ownIndex(nil)", "chunk:1: bad argument #2 to 'Engine.Transform.__index' (value expected)"},
+        {"objects.__index()", "chunk:1: bad argument #1 to 'Engine.SceneObject.__index' (value expected)"},
+        {"objects.__newindex()", "chunk:1: bad argument #1 to 'Engine.SceneObject.__newindex' (value expected)"},
+        {"objects.__newindex(Engine.SceneObject('d'), 'name')",
+         "chunk:1: bad argument #3 to 'Engine.SceneObject.__newindex' (value expected)"},
+        {"class.__index()", "chunk:1: bad argument #1 to 'Test.Box.__index' (value expected)"},
+        {"class.__newindex(Test.Box, 'label')", "chunk:1: bad argument #3 to 'Test.Box.__newindex' (value expected)"},
+        {"class.__call()", "chunk:1: bad argument #1 to 'Test.Box.__call' (value expected)"},
+        {"objects.__index(5, 'name')", "chunk:1: bad object for Engine.Object.name (Object expected, got number)"},
+    };
+    for (const auto& [source, message] : cases)
+        EXPECT_EQ(RunForMessage(source), message) << source;
+    EXPECT_EQ(Run("assert(class.__call(Test.Box, 'further').label == 'box')"), "");
 }
 
 TEST_F(BindingTest, AFunctionThatLeavesTheStackUnbalancedIsCaught) {

@@ -43,7 +43,8 @@ end)
 
 test("any other count of arguments is an error", function()
     expect_error(NO_MATCH, Object.Destroy, new_transform("a"), 1, 2)
-    expect_error(NO_MATCH, NavMesh.SamplePosition, 1, 2, 3, 4, 5)
+    expect_error(NO_MATCH .. ": Engine.NavMesh.SamplePosition(number, number, number, number, number)",
+                 NavMesh.SamplePosition, 1, 2, 3, 4, 5)
     expect_error(NO_MATCH, NavMesh.CalculatePath, 1, 2, 3, 4, 5, 6)
     expect_error(NO_MATCH, Engine.Quaternion.FromToRotation, 1, 2, 3, 4, 5, 6, 7)
     expect_error("number expected", NavMesh.SamplePosition, 1, {}, 3, 4)

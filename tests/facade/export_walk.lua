@@ -110,7 +110,8 @@ local function call(f, kinds, given)
     local ok, result = pcall(f, table.unpack(arguments, 1, #kinds))
     if ok and type(result) == "userdata" then returned[getmetatable(result)] = result end
     local message = ok and "" or tostring(result)
-    reached = reached or not (message:find("bad argument") or message:find("No matched"))
+    reached = reached or not (message:find("bad argument") or message:find("bad value for")
+        or message:find("bad object for") or message:find("No matched"))
     return message
 end
 
