@@ -81,7 +81,16 @@ std::optional<std::string> ServiceMgr::GetAddress(std::string_view operation) {
     if (!root.empty())
         return root.append(operation);
     Log::Error("GetServerInfo Error: DitchID Or RootUrl is Null!");
+    Log::Error("{}", GetMissingAddressHint());
     return std::nullopt;
+}
+
+std::string_view ServiceMgr::GetMissingAddressHint() {
+    if (GameConfig::IsDevMode())
+        return R"(No report is sent: "ServerUrl" in config.json gives the update service's address, which the dev )"
+               R"(game mode does not need.)";
+    return R"(Give "ServerUrl" in config.json, the update service's address, or "GameMode": "dev" to play without )"
+           R"(the service.)";
 }
 
 std::optional<StringMap> ServiceMgr::ParseReply(ByteView body) {
