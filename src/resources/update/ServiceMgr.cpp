@@ -9,6 +9,7 @@
 #include "core/io/HttpRequest.h"
 #include "core/io/JsonConverter.h"
 
+#include <atomic>
 #include <ctime>
 
 namespace vantor {
@@ -81,7 +82,10 @@ std::optional<std::string> ServiceMgr::GetAddress(std::string_view operation) {
     if (!root.empty())
         return root.append(operation);
     Log::Error("GetServerInfo Error: DitchID Or RootUrl is Null!");
-    Log::Error("{}", GetMissingAddressHint());
+    // Once: each report of the start-up asks again.
+    static constinit std::atomic<bool> hinted = false;
+    if (!hinted.exchange(true))
+        Log::Error("{}", GetMissingAddressHint());
     return std::nullopt;
 }
 
