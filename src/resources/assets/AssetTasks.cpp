@@ -35,7 +35,8 @@ bool LoadAssetTask::OnUpdate() {
 void LoadAssetTask::OnEnd() {
     AssetBundleInfo& bundle = mRequest.GetBundleInfo();
     // Such a request still succeeds, so only the log tells a misspelt name; a damaged asset is told where it loads.
-    if (mAsyncOperate && mAsyncOperate->IsDone() && !mAsyncOperate->GetAsset() && mAsyncOperate->GetProblem().empty())
+    if (mRequest.TellsMissing() && mAsyncOperate && mAsyncOperate->IsDone() && !mAsyncOperate->GetAsset() &&
+        mAsyncOperate->GetProblem().empty())
         Log::Warning("The bundle {} holds no asset {}", bundle.GetAssetBundleName(), mRequest.GetAssetName());
     if (mAsyncOperate)
         bundle.OnAssetObjLoaded(mRequest.GetAssetName(), mAsyncOperate);
