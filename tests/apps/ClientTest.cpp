@@ -144,6 +144,13 @@ TEST_F(ClientTest, ASignalEndsTheFrameAndLetsTheScriptsSave) {
 }
 
 TEST_F(ClientTest, ASecondSignalEndsAScriptThatNeverReturns) {
+#if defined(__SANITIZE_THREAD__)
+    GTEST_SKIP() << "the thread sanitizer holds a signal back until the thread calls into a library";
+#elif defined(__has_feature)
+#if __has_feature(thread_sanitizer)
+    GTEST_SKIP() << "the thread sanitizer holds a signal back until the thread calls into a library";
+#endif
+#endif
     InstallAlone(R"(return {Update = function()
         print("looping")
         while true do end
