@@ -10,6 +10,7 @@
 #include <CLI/CLI.hpp>
 #include <unistd.h>
 
+#include <atomic>
 #include <csignal>
 #include <filesystem>
 
@@ -68,9 +69,23 @@ void Complete(Arguments& arguments) {
         throw Error("--save: cannot write to {}", arguments.engine.savePath);
 }
 
+/// The first SIGINT or SIGTERM asks the frame to end, so that the scripts can save. A script that never returns never
+/// lets the frame end, so the second one ends the process at once, as the default action would.
+void OnStopSignal(int signal) {
+    static constinit std::atomic<bool> asked = false;
+    if (!asked.exchange(true)) {
+        engine::Application::Quit();
+        return;
+    }
+    ::_exit(128 + signal);
+}
+
 void Play(const Arguments& arguments) {
+    struct sigaction action = {};
+    action.sa_handler = OnStopSignal;
+    sigemptyset(&action.sa_mask);
     for (const int signal : {SIGINT, SIGTERM})
-        std::signal(signal, [](int) { engine::Application::Quit(); });
+        ::sigaction(signal, &action, nullptr);
 
     engine::Engine engine(arguments.engine);
     ConnectLayers();

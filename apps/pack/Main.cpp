@@ -6,6 +6,8 @@
 
 #include <CLI/CLI.hpp>
 
+#include <filesystem>
+
 using namespace vantor;
 
 namespace {
@@ -25,12 +27,21 @@ void Describe(CLI::App& commandLine, Arguments& arguments) {
     CLI::Option* release =
         commandLine.add_option("--release", arguments.release, "Write the release with this number for the server")
             ->check(CLI::Range(1, std::numeric_limits<int>::max()));
-    commandLine.add_option("--set", arguments.settings, "KEY=VALUE, to override config.json")
+    commandLine.add_option("--set", arguments.settings, "KEY=VALUE, to override config.json; once for each pair")
         ->allow_extra_args(false)
         ->excludes(release);
 }
 
+/// A pair after one --set is taken for a content folder, the one place where a mistyped command line can look right.
+void CheckFolders(const Arguments& arguments) {
+    for (const std::string& folder : arguments.content)
+        if (!std::filesystem::is_directory(folder))
+            throw Error("{} is not a content folder{}", folder,
+                        folder.find('=') == std::string::npos ? "" : "; give --set once for each KEY=VALUE");
+}
+
 void Pack(const Arguments& arguments) {
+    CheckFolders(arguments);
     Log::SetEnabled(false); // Whatever is wrong with the content comes out as one error.
     const engine::Engine engine({arguments.out, arguments.out});
     ConnectLayers();

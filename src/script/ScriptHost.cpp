@@ -3,7 +3,10 @@
 #include "base/Files.h"
 #include "base/Log.h"
 #include "base/Text.h"
+#include "core/config/GameConfig.h"
 #include "core/io/FileUtils.h"
+
+#include <cstdio>
 
 namespace vantor {
 
@@ -66,6 +69,9 @@ LuaFunction ScriptHost::FindFunction(std::string_view name) const {
 
 void ScriptHost::OnError(const std::string& message) const {
     Log::Warning("{}", message);
+    // A game in development must see its mistakes even with the log off, as a game's first configuration has it.
+    if (!Log::IsEnabled() && GameConfig::IsDevMode())
+        fmt::print(stderr, "[script error] {}\n", message);
     if (!IsLoadFinish())
         return;
     mState->Protected([&](lua_State* lua) {

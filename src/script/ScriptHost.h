@@ -7,7 +7,8 @@
 namespace vantor {
 
 /// What the two script hosts share: one Lua state, the table that its module "main" returns, and calls into it.
-/// Every call is protected; a script error is logged and handed to the scripts' __G__TRACKBACK__.
+/// Every call is protected; a script error is logged, in the "dev" game mode also to standard error while the log is
+/// off, and handed to the scripts' __G__TRACKBACK__.
 class ScriptHost {
 public:
     bool IsLoadFinish() const { return static_cast<bool>(mMainTable); }

@@ -11,7 +11,9 @@
 
 #include <gmock/gmock.h>
 
+#include <chrono>
 #include <csignal>
+#include <thread>
 
 namespace vantor {
 namespace {
@@ -139,6 +141,51 @@ TEST_F(ClientTest, ASignalEndsTheFrameAndLetsTheScriptsSave) {
         EXPECT_EQ(client.Wait(), 0) << client.GetOutput();
     }
     EXPECT_EQ(ReadRecord("steps"), "ULQULQ");
+}
+
+TEST_F(ClientTest, ASecondSignalEndsAScriptThatNeverReturns) {
+#if defined(__SANITIZE_THREAD__)
+    GTEST_SKIP() << "the thread sanitizer holds a signal back until the thread calls into a library";
+#elif defined(__has_feature)
+#if __has_feature(thread_sanitizer)
+    GTEST_SKIP() << "the thread sanitizer holds a signal back until the thread calls into a library";
+#endif
+#endif
+    InstallAlone(R"(return {Update = function()
+        print("looping")
+        while true do end
+    end})");
+    constexpr std::pair<int, int> kSignals[] = {{SIGINT, SIGINT}, {SIGTERM, SIGINT}, {SIGINT, SIGTERM}};
+    for (const auto& [first, second] : kSignals) {
+        test::Program client = Start();
+        client.AwaitOutput("looping");
+        client.Signal(first);
+        // Two signals of one kind that are both pending are one; the first is taken as soon as the client runs.
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        client.Signal(second);
+        EXPECT_EQ(client.Wait(), 128 + second) << client.GetOutput();
+    }
+}
+
+TEST_F(ClientTest, InTheDevModeAScriptErrorReachesStandardErrorWithItsTraceback) {
+    constexpr const char* kWrongArgument = R"(
+        local function place(transform) transform:SetPosition("left", 0, 0) end
+        return {
+            Start = function() place(Engine.SceneObject("hero").transform) end,
+            Update = function() Engine.Application.Quit() end,
+        })";
+    // A game's first configuration leaves the log off; with it on, the error is not told twice.
+    for (const StringMap& config : {StringMap{{"GameMode", "dev"}, {"FPS", "60"}},
+                                    StringMap{{"GameMode", "dev"}, {"FPS", "60"}, {"LogEnable", "true"}}}) {
+        Install(kWrongArgument, config);
+        test::Program client = Start();
+        ASSERT_EQ(client.Wait(), 0) << client.GetOutput();
+        const std::string output = client.GetOutput();
+        EXPECT_THAT(output, HasSubstr("SetPosition")) << output;
+        EXPECT_THAT(output, HasSubstr("stack traceback:")) << output;
+        EXPECT_THAT(output, HasSubstr("'place'")) << output;
+        EXPECT_EQ(output.find("stack traceback:"), output.rfind("stack traceback:")) << output;
+    }
 }
 
 /// Tells of its start, of the one frame in which everything happens at once, and of its end.

@@ -78,6 +78,20 @@ TEST_F(PackerTest, TheSameContentGivesTheSameBytesWhereverAndWheneverItWasWritte
     EXPECT_TRUE(FileExists(Save / "game/android/maps/far.ab"));
 }
 
+TEST_F(PackerTest, EachSetGivesOnePairAndAStrayPairIsNamed) {
+    test::Program stray("vantor-pack", {Source / "game", "--out", App.GetPath(), "--set", "A=1", "B=2"});
+    EXPECT_EQ(stray.Wait(), 2);
+    EXPECT_EQ(stray.GetOutput(), "vantor-pack: B=2 is not a content folder; give --set once for each KEY=VALUE\n");
+    EXPECT_THAT(ListFiles(App.GetPath(), Depth::All), testing::IsEmpty());
+
+    test::Program both("vantor-pack", {Source / "game", "--out", App.GetPath(), "--set", "A=1", "--set", "B=x=2"});
+    ASSERT_EQ(both.Wait(), 0) << both.GetOutput();
+    GameConfig::Init();
+    EXPECT_EQ(GameConfig::GetClientConfig("A"), "1");
+    EXPECT_EQ(GameConfig::GetClientConfig("B"), "x=2");
+    EXPECT_EQ(GameConfig::GetClientConfigInt("FPS"), 60);
+}
+
 TEST_F(PackerTest, BadContentIsNamedAndNothingIsWritten) {
     const struct {
         std::string path, content, reason;

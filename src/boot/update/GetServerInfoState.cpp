@@ -47,6 +47,8 @@ engine::Routine GetServerInfoState::AskService() {
     BootScreen::ShowMsgBox(GameConfig::GetStringConfig("2").value_or(""),
                            failure->empty() ? GameConfig::GetStringConfig("3").value_or("") : *failure,
                            [] { GoTo(GameStateID::GetServerInfo); });
+    if (GameConfig::GetServerUrl().value_or("").empty())
+        Log::Warning("{}", ServiceMgr::GetMissingAddressHint());
 }
 
 std::optional<std::string> GetServerInfoState::TakeReply(const Bytes& body) {

@@ -17,6 +17,12 @@
 namespace vantor {
 namespace {
 
+int LoadAssetAsync(AssetManager& self, std::string_view bundleName, std::string_view assetName, bool isQueueFirst) {
+    const int id = self.LoadAssetAsync(bundleName, assetName, isQueueFirst);
+    self.TellIfMissing(id);
+    return id;
+}
+
 /// (self, bundle name, table of names). The table's keys do not matter.
 int InitDependency(lua_State* lua) {
     binding::StackGuard stack(lua);
@@ -50,7 +56,7 @@ void ExportAssetManager(binding::Exports& lua) {
     lua.Class<AssetManager>("VantorClient.AssetManager")
         .Static<&AssetManager::GetInstance>("GetInstance")
         .Method<&InitDependency>("InitDependency")
-        .Method<&AssetManager::LoadAssetAsync>("LoadAssetAsync")
+        .Method<&LoadAssetAsync>("LoadAssetAsync")
         .Method<&AssetManager::GetFinishRequest>("GetFinishRequest")
         .Method<&AssetManager::UnLoad>("UnLoad")
         .Method<&AssetManager::DelAssetRef>("DelAssetRef")

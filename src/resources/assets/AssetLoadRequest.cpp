@@ -13,6 +13,7 @@ void AssetLoadRequest::Init(int id, AssetBundleInfo& bundle, std::string_view as
     mIsRunning = true;
     mIsSuccess = false;
     mIsCancel = false;
+    mTellsMissing = false;
     mCallback = std::move(callback);
     bundle.AddRef();
 }

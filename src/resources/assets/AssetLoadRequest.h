@@ -19,6 +19,8 @@ public:
     /// The callback may reset the request.
     void OnLoadFinish(bool success);
     void Cancel() { mIsCancel = true; }
+    /// Has the request log its asset's name if the bundle does not hold it.
+    void TellIfMissing() { mTellsMissing = true; }
 
     int GetRequestID() const { return mRequestID; }
     const std::string& GetAssetName() const { return mAssetName; }
@@ -26,6 +28,7 @@ public:
     bool IsRunning() const { return mIsRunning; }
     bool IsSuccess() const { return mIsSuccess; }
     bool IsCancel() const { return mIsCancel; }
+    bool TellsMissing() const { return mTellsMissing; }
 
 private:
     int mRequestID = 0;
@@ -34,6 +37,7 @@ private:
     bool mIsRunning = false;
     bool mIsSuccess = false;
     bool mIsCancel = false;
+    bool mTellsMissing = false;
     Callback mCallback;
 };
 

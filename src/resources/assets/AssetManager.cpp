@@ -49,6 +49,11 @@ int AssetManager::GetFinishRequest(bool& success) {
     return 0;
 }
 
+void AssetManager::TellIfMissing(int id) {
+    if (AssetLoadRequest* request = FindValue(mAssetRequestMap, id))
+        request->TellIfMissing();
+}
+
 void AssetManager::UnLoad(int id) {
     AssetLoadRequest* request = FindValue(mAssetRequestMap, id);
     if (!request)

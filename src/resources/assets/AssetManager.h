@@ -36,6 +36,10 @@ public:
     /// bundle cannot be opened: it succeeds for an asset that the bundle lacks.
     int LoadAssetAsync(std::string_view bundleName, std::string_view assetName, bool isQueueFirst);
 
+    /// Has a live request log its asset's name if the bundle does not hold it. The scripts' requests do so, since
+    /// they still succeed; the framework's own look for assets that a game may leave out.
+    void TellIfMissing(int id);
+
     /// The next finished request that has not been released; 0 if there is none. All callers share one queue.
     int GetFinishRequest(bool& success);
 

@@ -1,5 +1,6 @@
 #include "resources/assets/AssetTasks.h"
 
+#include "base/Log.h"
 #include "engine/assets/AssetLoader.h"
 #include "resources/assets/AssetBundleInfo.h"
 #include "resources/assets/AssetLoadRequest.h"
@@ -32,8 +33,13 @@ bool LoadAssetTask::OnUpdate() {
 }
 
 void LoadAssetTask::OnEnd() {
+    AssetBundleInfo& bundle = mRequest.GetBundleInfo();
+    // Such a request still succeeds, so only the log tells a misspelt name; a damaged asset is told where it loads.
+    if (mRequest.TellsMissing() && mAsyncOperate && mAsyncOperate->IsDone() && !mAsyncOperate->GetAsset() &&
+        mAsyncOperate->GetProblem().empty())
+        Log::Warning("The bundle {} holds no asset {}", bundle.GetAssetBundleName(), mRequest.GetAssetName());
     if (mAsyncOperate)
-        mRequest.GetBundleInfo().OnAssetObjLoaded(mRequest.GetAssetName(), mAsyncOperate);
+        bundle.OnAssetObjLoaded(mRequest.GetAssetName(), mAsyncOperate);
     mRequest.OnLoadFinish(mAsyncOperate != nullptr);
 }
 

@@ -9,6 +9,7 @@
 #include "core/io/HttpRequest.h"
 #include "core/io/JsonConverter.h"
 
+#include <atomic>
 #include <ctime>
 
 namespace vantor {
@@ -81,7 +82,19 @@ std::optional<std::string> ServiceMgr::GetAddress(std::string_view operation) {
     if (!root.empty())
         return root.append(operation);
     Log::Error("GetServerInfo Error: DitchID Or RootUrl is Null!");
+    // Once: each report of the start-up asks again.
+    static constinit std::atomic<bool> hinted = false;
+    if (!hinted.exchange(true))
+        Log::Error("{}", GetMissingAddressHint());
     return std::nullopt;
+}
+
+std::string_view ServiceMgr::GetMissingAddressHint() {
+    if (GameConfig::IsDevMode())
+        return R"(No report is sent: "ServerUrl" in config.json gives the update service's address, which the dev )"
+               R"(game mode does not need.)";
+    return R"(Give "ServerUrl" in config.json, the update service's address, or "GameMode": "dev" to play without )"
+           R"(the service.)";
 }
 
 std::optional<StringMap> ServiceMgr::ParseReply(ByteView body) {

@@ -27,6 +27,8 @@ public:
 
     /// The address of one of the service's operations; nothing, after a log line, if no service is configured.
     static std::optional<std::string> GetAddress(std::string_view operation);
+    /// What a game developer sets so that there is one, or why the "dev" game mode goes without.
+    static std::string_view GetMissingAddressHint();
 
     /// Nothing, after a log line, unless the reply is a JSON object.
     static std::optional<StringMap> ParseReply(ByteView body);

@@ -33,9 +33,11 @@ struct UpdateStatesTest : testing::Test, test::TestClient {
             return std::is_permutation(points.begin(), points.end(), sorted.begin(), sorted.end());
         })) << Server.GetFunnelPoints();
     }
-    void AwaitMessageBox(std::string_view content) {
+    /// With `named`, the box is followed by the setting that would give the missing address.
+    void AwaitMessageBox(std::string_view content, bool named = false) {
         ASSERT_TRUE(StepUntil([&] { return Logged.Has("Send Fail"); }));
         EXPECT_TRUE(Logged.Has(fmt::format("提 示: {}", content)));
+        EXPECT_EQ(Logged.Count(R"(Give "ServerUrl" in config.json)", Severity::Warning), named ? 1 : 0);
         Logged.Clear();
     }
     static int StoredVersion() { return UserRecord::Instance().GetInt("ResVersion", -1); }
@@ -106,7 +108,7 @@ TEST_F(UpdateStatesTest, WithoutServerInformationThePlayerIsToldAfterFourSends) 
 
     GameConfig::SetServerConfig("admin_url", "");
     tryAgain();
-    AwaitMessageBox("连接服务器失败");
+    AwaitMessageBox("连接服务器失败", true);
 
     GameConfig::SetServerConfig("admin_url", Server.GetUrl());
     Server.TakeRequests();

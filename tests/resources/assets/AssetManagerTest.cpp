@@ -7,6 +7,7 @@
 #include "engine/input/Input.h"
 #include "engine/world/StoredTypes.h"
 #include "support/LinkAsset.h"
+#include "support/LogCapture.h"
 #include "support/TestBundles.h"
 
 #include <gtest/gtest.h>
@@ -44,15 +45,20 @@ struct AssetManagerTest : testing::Test, test::TestEngine {
 
 TEST_F(AssetManagerTest, ARequestFailsOnlyIfItsBundleCannotBeOpened) {
     App.Write("packaged/android/damaged.ab", "no archive");
+    const test::LogCapture log;
     EXPECT_EQ(Assets.LoadAssetAsync("", "note", false), 0);
     Assets.LoadAssetAsync("A.ab", "note", false);
     Assets.LoadAssetAsync("a.ab", "note", true);
-    Assets.LoadAssetAsync("a.ab", "absent", false);
-    Assets.LoadAssetAsync("missing.ab", "note", false);
+    Assets.TellIfMissing(Assets.LoadAssetAsync("a.ab", "absent", false));
+    Assets.TellIfMissing(Assets.LoadAssetAsync("missing.ab", "note", false));
     Assets.LoadAssetAsync("damaged.ab", "note", false);
+    Assets.LoadAssetAsync("a.ab", "also absent", false);
     EXPECT_FALSE(Assets.GetAssetObj("a.ab", "note"));
 
-    EXPECT_EQ(Finish(), (Results{{1, true}, {2, true}, {3, true}, {4, false}, {5, false}}));
+    EXPECT_EQ(Finish(), (Results{{1, true}, {2, true}, {3, true}, {4, false}, {5, false}, {6, true}}));
+    // The scripts' success that brought nothing is told, with both names; the framework's is not.
+    EXPECT_EQ(log.Count("holds no asset"), 1);
+    EXPECT_EQ(log.Count("The bundle a.ab holds no asset absent", Severity::Warning), 1);
     EXPECT_TRUE(Assets.GetAssetObjWithType<TextAsset>("a.AB", "note"));
     EXPECT_FALSE(Assets.GetAssetObjWithType<LinkAsset>("a.ab", "note"));
     EXPECT_FALSE(Assets.GetAssetObj("a.ab", "absent"));
