@@ -72,9 +72,9 @@ public:
     /// A data member, static or not.
     template <auto Member>
     ClassBuilder& Field(std::string_view name) {
-        return AddField(
-            name, {detail::GetField<T, Member>, detail::SetField<T, Member>, std::is_pointer_v<decltype(Member)>},
-            kFieldListing<Member>);
+        return AddField(name,
+                        {detail::GetField<T, Member>, detail::SetField<T, Member>, std::is_pointer_v<decltype(Member)>},
+                        kFieldListing<Member>);
     }
 
     template <auto Member>
