@@ -22,8 +22,6 @@ struct Writer {
     bool isFolder;
     /// Planting the link between the two steps is planting it during the run.
     bool plantedWhileRunning;
-    /// Whether the writer logs what it refused; the voice service only reports a failed upload.
-    bool logsTheLink;
     std::function<void()> start;
     std::function<void()> write;
 };
@@ -50,13 +48,13 @@ void Record() {
 // in it, and says so where it cannot.
 TEST(WritableFolderTest, ALinkAtTheNameOfAnyWriterTakesNothingOutside) {
     const Writer writers[] = {
-        {"outLog.txt", false, false, false, StartFileLog, [] { Log::Info("secret"); }},
-        {"outLog.txt", false, true, false, StartFileLog, [] { Log::Info("secret"); }},
-        {"Logs", true, false, true, Nothing, [] { VantorLogger::Instance().Start(), VantorLogger::Instance().Stop(); }},
-        {"screen_shots", true, false, true, Nothing,
+        {"outLog.txt", false, false, StartFileLog, [] { Log::Info("secret"); }},
+        {"outLog.txt", false, true, StartFileLog, [] { Log::Info("secret"); }},
+        {"Logs", true, false, Nothing, [] { VantorLogger::Instance().Start(), VantorLogger::Instance().Stop(); }},
+        {"screen_shots", true, false, Nothing,
          [] { GameTool::EncodeRenderTextureToPNGInPersistentDataPath(&Create<RenderTexture>(4, 4), "a.png"); }},
-        {"record_file", true, false, true, Nothing, Record},
-        {"voice_service", true, false, false, Nothing, Record},
+        {"record_file", true, false, Nothing, Record},
+        {"voice_service", true, false, Nothing, Record},
     };
     for (const Writer& writer : writers) {
         const std::string name = fmt::format("{}{}", writer.name, writer.plantedWhileRunning ? " while running" : "");
@@ -80,7 +78,7 @@ TEST(WritableFolderTest, ALinkAtTheNameOfAnyWriterTakesNothingOutside) {
 
         if (writer.isFolder) {
             EXPECT_EQ(ListFiles(target, Depth::All), std::vector<std::string>()) << name;
-            EXPECT_EQ(client.Logged.Has("it is a link"), writer.logsTheLink) << name;
+            EXPECT_TRUE(client.Logged.Has("it is a link")) << name;
         } else {
             EXPECT_EQ(outside.Read("file"), "theirs") << name;
         }

@@ -3,6 +3,7 @@
 #include "base/Encoding.h"
 #include "base/Error.h"
 #include "base/Files.h"
+#include "base/Log.h"
 #include "engine/world/Application.h"
 
 #include <algorithm>
@@ -18,11 +19,17 @@ constexpr int kLoudestVolume = 200;
 constexpr float kEffectSpeeds[] = {1, 0.8f, 1.25f};
 constexpr double kLevelWindowSeconds = 0.05;
 
-/// Null unless the file is a sound.
+/// Null unless the file is a sound. A script learns only a code, so the log says which file and why.
 std::shared_ptr<const AudioSamples> Load(const std::string& path) {
+    const std::optional<Bytes> content = ReadFile(path);
+    if (!content) {
+        Log::Warning("The sound {} cannot be played: no such file, or it cannot be read", path);
+        return nullptr;
+    }
     try {
-        return std::make_shared<const AudioSamples>(AudioSamples::DecodeWav(ReadFile(path).value_or(Bytes())));
-    } catch (const Error&) {
+        return std::make_shared<const AudioSamples>(AudioSamples::DecodeWav(*content));
+    } catch (const Error& failure) {
+        Log::Warning("The sound {} cannot be played: {}", path, failure.what());
         return nullptr;
     }
 }
@@ -40,12 +47,16 @@ bool IsFileId(std::string_view id) {
 }
 
 bool Copy(const std::string& from, const std::string& to) {
+    const std::optional<Bytes> content = ReadFile(from);
+    if (!content) {
+        Log::Warning("The voice message {} cannot be sent: no such file, or it cannot be read", from);
+        return false;
+    }
     try {
-        const std::optional<Bytes> content = ReadFile(from);
-        if (content)
-            WriteFileWithin(Application::GetSavePath(), to, *content);
-        return content.has_value();
-    } catch (const Error&) {
+        WriteFileWithin(Application::GetSavePath(), to, *content);
+        return true;
+    } catch (const Error& failure) {
+        Log::Warning("The voice message {} cannot be written to {}: {}", from, to, failure.what());
         return false;
     }
 }
@@ -110,7 +121,8 @@ VoiceCode LocalVoiceEngine::StopRecording() {
             recording->Listen(mMicGain);
             recording->Save(mRecordingSpeed);
             return VoiceCode::Success;
-        } catch (const Error&) {
+        } catch (const Error& failure) {
+            Log::Warning("The recording cannot be saved: {}", failure.what());
             return VoiceCode::FileError;
         }
     });

@@ -84,6 +84,19 @@ TEST_F(LocalVoiceEngineTest, MusicPausesWhereItIsAndEnds) {
     EXPECT_EQ(Listener.GetMusicState(), MusicState::Stopped);
 }
 
+// A voice message or a piece of music that cannot be played is refused with a code, and the log says which file and
+// why, since the code alone names neither.
+TEST_F(LocalVoiceEngineTest, ASoundThatCannotBeReadIsRefusedAndNamed) {
+    Prepare(Listener);
+    const std::string notASound = Save.Write("note.wav", "not a sound");
+    const std::string missing = Save / "missing.wav";
+    EXPECT_EQ(Listener.Play(notASound), VoiceCode::FileError);
+    EXPECT_EQ(Listener.SetMusicPath(missing), VoiceCode::FileError);
+    EXPECT_FALSE(Listener.GetFileSeconds(notASound));
+    EXPECT_EQ(Logged.Count("The sound " + notASound + " cannot be played: not a WAVE file"), 2);
+    EXPECT_EQ(Logged.Count("The sound " + missing + " cannot be played: no such file"), 1);
+}
+
 TEST_F(LocalVoiceEngineTest, TheSystemsMicrophoneDeliversSamples) {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     const std::unique_ptr<Microphone> microphone = OpenSystemMicrophone();
