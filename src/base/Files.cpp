@@ -57,30 +57,10 @@ void WriteFileBelow(const std::string& root, std::string_view relativePath, Byte
     if (name.empty() || name == "." || name == "..")
         throw Error("cannot write {}/{}: it names no file", root, relativePath);
     const FolderBelow folder(root, folderPath, missingFolders);
-    const std::string target(name);
-    const std::string temporary = target + ".~pending";
-    const auto fail = [&]() -> void {
-        const int failure = errno;
-        ::unlinkat(folder.GetHandle(), temporary.c_str(), 0);
-        throw Error("cannot write {}/{}: {}", root, relativePath, std::generic_category().message(failure));
-    };
-    // What a killed process has left, or a link that someone has put there.
-    ::unlinkat(folder.GetHandle(), temporary.c_str(), 0);
-    const int file =
-        ::openat(folder.GetHandle(), temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
-    if (file < 0)
-        fail();
-    const ScopeExit closeFile([&] { ::close(file); });
-    while (!content.empty()) {
-        const ssize_t written = ::write(file, content.data(), content.size());
-        if (written < 0 && errno != EINTR)
-            fail();
-        content = content.subspan(std::max<ssize_t>(written, 0));
-    }
-    if (::fsync(file) != 0 ||
-        ::renameat(folder.GetHandle(), temporary.c_str(), folder.GetHandle(), target.c_str()) != 0)
-        fail();
-    folder.Sync();
+    const std::string target(name), shown = fmt::format("{}/{}", root, relativePath);
+    PendingFile pending(folder, target + ".~pending", shown);
+    pending.Append(content);
+    pending.CommitIn(folder, target, shown);
 }
 
 void WriteFileWithin(const std::string& root, const std::string& path, ByteView content) {

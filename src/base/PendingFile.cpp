@@ -32,26 +32,45 @@ void SyncFolder(const std::filesystem::path& folder) {
 
 } // namespace
 
-PendingFile::PendingFile(std::string temporaryPath) : mPath(std::move(temporaryPath)) {
+PendingFile::PendingFile(std::string temporaryPath) : mPath(std::move(temporaryPath)), mShownPath(mPath) {
     MakeFolderOf(mPath);
-    // What a killed process has left, or a link that someone has put there.
-    ::unlink(mPath.c_str());
-    mFile = ::open(mPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    Create();
+}
+
+PendingFile::PendingFile(const FolderBelow& folder, std::string name, std::string shownPath)
+    : mFolder(::fcntl(folder.GetHandle(), F_DUPFD_CLOEXEC, 0)), mPath(std::move(name)),
+      mShownPath(std::move(shownPath)) {
+    if (mFolder < 0)
+        ThrowWriteFailure(mShownPath);
+    try {
+        Create();
+    } catch (const Error&) {
+        ::close(mFolder);
+        throw;
+    }
+}
+
+// What a killed process has left, or a link that someone has put there, goes first.
+void PendingFile::Create() {
+    ::unlinkat(mFolder, mPath.c_str(), 0);
+    mFile = ::openat(mFolder, mPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
     if (mFile < 0)
-        ThrowWriteFailure(mPath);
+        ThrowWriteFailure(mShownPath);
 }
 
 PendingFile::~PendingFile() {
     ::close(mFile);
     if (!mCommitted)
-        ::unlink(mPath.c_str());
+        ::unlinkat(mFolder, mPath.c_str(), 0);
+    if (mFolder != AT_FDCWD)
+        ::close(mFolder);
 }
 
 void PendingFile::Append(ByteView content) {
     while (!content.empty()) {
         const ssize_t written = ::write(mFile, content.data(), content.size());
         if (written < 0 && errno != EINTR)
-            ThrowWriteFailure(mPath);
+            ThrowWriteFailure(mShownPath);
         content = content.subspan(std::max<ssize_t>(written, 0));
     }
     ::sync_file_range(mFile, 0, 0, SYNC_FILE_RANGE_WRITE); // Only a hint; Commit finds any failure.
@@ -59,7 +78,7 @@ void PendingFile::Append(ByteView content) {
 
 void PendingFile::Commit(const std::string& path) {
     const std::filesystem::path folder = MakeFolderOf(path);
-    if (::fsync(mFile) != 0 || ::rename(mPath.c_str(), path.c_str()) != 0)
+    if (::fsync(mFile) != 0 || ::renameat(mFolder, mPath.c_str(), AT_FDCWD, path.c_str()) != 0)
         ThrowWriteFailure(path);
     mCommitted = true;
     SyncFolder(folder);
@@ -71,8 +90,12 @@ void PendingFile::CommitBelow(const std::string& root, std::string_view relative
     const FolderBelow folder(root, folderPath, FolderBelow::Missing::Make);
     if (target.empty())
         throw Error("cannot write {}{}: it names no file", root, relativePath);
-    if (::fsync(mFile) != 0 || ::renameat(AT_FDCWD, mPath.c_str(), folder.GetHandle(), target.c_str()) != 0)
-        ThrowWriteFailure(root + std::string(relativePath));
+    CommitIn(folder, target, root + std::string(relativePath));
+}
+
+void PendingFile::CommitIn(const FolderBelow& folder, const std::string& name, const std::string& shownPath) {
+    if (::fsync(mFile) != 0 || ::renameat(mFolder, mPath.c_str(), folder.GetHandle(), name.c_str()) != 0)
+        ThrowWriteFailure(shownPath);
     mCommitted = true;
     folder.Sync();
 }
