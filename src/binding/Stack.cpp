@@ -22,6 +22,7 @@ std::string NameOfRunningFunction(lua_State* lua, lua_Debug& frame) {
 } // namespace
 
 std::string KindOf(lua_State* lua, int index) {
+    index = lua_absindex(lua, index); // What it pushes would move a relative index.
     if (lua_type(lua, index) != LUA_TUSERDATA)
         return luaL_typename(lua, index);
     if (luaL_getmetafield(lua, index, "__name") == LUA_TNIL)

@@ -222,6 +222,29 @@ TEST_F(BindingTest, MetamethodsCalledByHandCheckTheirArguments) {
     EXPECT_EQ(Run("assert(class.__call(Test.Box, 'further').label == 'box')"), "");
 }
 
+// A message names a value by its class, found through its metatable, or else by its Lua type; both from a relative
+// position as well, though the look-up pushes.
+TEST_F(BindingTest, AValueIsNamedByItsKindFromAnyPosition) {
+    std::vector<std::string> kinds;
+    ASSERT_TRUE(Probe::sState->Protected([&](lua_State* lua) {
+        for (const auto setName :
+             {+[](lua_State* l) { lua_pushinteger(l, 5); }, +[](lua_State* l) { lua_pushliteral(l, "Test.Thing"); }}) {
+            lua_newuserdata(lua, 8);
+            lua_createtable(lua, 0, 1);
+            setName(lua);
+            lua_setfield(lua, -2, "__name");
+            lua_setmetatable(lua, -2);
+            kinds.push_back(KindOf(lua, -1));
+            kinds.push_back(KindOf(lua, lua_gettop(lua)));
+            lua_pop(lua, 1);
+        }
+        lua_pushboolean(lua, 1);
+        kinds.push_back(KindOf(lua, -1));
+        lua_pop(lua, 1);
+    }));
+    EXPECT_THAT(kinds, testing::ElementsAre("userdata", "userdata", "Test.Thing", "Test.Thing", "boolean"));
+}
+
 TEST_F(BindingTest, AFunctionThatLeavesTheStackUnbalancedIsCaught) {
     if (!kAssertions)
         GTEST_SKIP() << "the assertions are off in this build";
