@@ -99,13 +99,13 @@ int CallSetter(lua_State* lua, const Accessors* field) {
     return CallAccessor(lua, field->set, *field, field->isStatic ? 1 : 2);
 }
 
-int IndexObject(lua_State* lua);
+int FindInObject(lua_State* lua);
 
 /// The __index of an object's own members table: IndexObject, for the object that the closure keeps.
 int IndexThroughOwnMembers(lua_State* lua) {
     TakeArguments(lua, 2, "__index");
     lua_copy(lua, lua_upvalueindex(3), 1);
-    return IndexObject(lua);
+    return FindInObject(lua);
 }
 
 /// Gives the object at 1 a metatable of its own, the same as its class's but for __index: that is a table of the
@@ -154,9 +154,9 @@ void KeepMember(lua_State* lua) {
     lua_pop(lua, 2);
 }
 
-/// The __index of objects. A constant or a function that it finds, it leaves in the object's own members table.
-int IndexObject(lua_State* lua) {
-    TakeArguments(lua, 2, "__index");
+/// The look-up of IndexObject, with its two arguments in place. A constant or a function that it finds, it leaves in
+/// the object's own members table.
+inline int FindInObject(lua_State* lua) {
     const Accessors* field = nullptr;
     {
         const StackGuard stack(lua, 1);
@@ -172,6 +172,12 @@ int IndexObject(lua_State* lua) {
             KeepMember(lua);
     }
     return field ? CallGetter(lua, *field) : 1;
+}
+
+/// The __index of objects.
+int IndexObject(lua_State* lua) {
+    TakeArguments(lua, 2, "__index");
+    return FindInObject(lua);
 }
 
 int AssignToObject(lua_State* lua) {
