@@ -63,6 +63,46 @@ bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
     return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) { return LowerOf(x) == LowerOf(y); });
 }
 
+namespace {
+
+/// Edit distance in half steps: a change of letter case costs 1, any other change 2.
+int HalfStepsBetween(std::string_view a, std::string_view b) {
+    std::vector<int> row(b.size() + 1);
+    for (std::size_t j = 0; j <= b.size(); ++j)
+        row[j] = static_cast<int>(2 * j);
+    for (std::size_t i = 1; i <= a.size(); ++i) {
+        int diagonal = row[0];
+        row[0] = static_cast<int>(2 * i);
+        for (std::size_t j = 1; j <= b.size(); ++j) {
+            const int change = a[i - 1] == b[j - 1] ? 0 : LowerOf(a[i - 1]) == LowerOf(b[j - 1]) ? 1 : 2;
+            const int best = std::min({row[j] + 2, row[j - 1] + 2, diagonal + change});
+            diagonal = row[j];
+            row[j] = best;
+        }
+    }
+    return row[b.size()];
+}
+
+} // namespace
+
+std::vector<std::string> NearestNames(std::string_view name, const std::vector<std::string>& candidates) {
+    // One slip in a short name, up to one in three letters of a long one.
+    const int bound = 2 * std::max<int>(1, static_cast<int>(name.size()) / 3);
+    int nearest = bound + 1;
+    std::vector<std::string> found;
+    for (const std::string& candidate : candidates) {
+        const int distance = HalfStepsBetween(name, candidate);
+        if (distance == 0 || distance > nearest)
+            continue;
+        if (distance < nearest)
+            found.clear();
+        nearest = distance;
+        if (found.size() < 3)
+            found.push_back(candidate);
+    }
+    return found;
+}
+
 std::u32string DecodeUtf8(std::string_view text) {
     std::u32string result;
     result.reserve(text.size());

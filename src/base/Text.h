@@ -33,6 +33,10 @@ inline bool Contains(std::string_view text, std::string_view piece) {
 std::u32string DecodeUtf8(std::string_view text);
 std::string EncodeUtf8(std::u32string_view text);
 
+/// The candidates closest to a misspelt name, for a message's "did you mean": those at the least edit distance
+/// (letter case counting half), if that is small for the name's length; in the order given, at most three.
+std::vector<std::string> NearestNames(std::string_view name, const std::vector<std::string>& candidates);
+
 /// "true" or "false" in any letter case, with blanks around it or not.
 std::optional<bool> ParseBool(std::string_view text);
 

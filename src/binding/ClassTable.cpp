@@ -90,16 +90,31 @@ int CallGetter(lua_State* lua, const Accessors& field) {
     return CallAccessor(lua, field.get, field, 0);
 }
 
+/// A field of that name that cannot be set is named as such; any other name gets the members nearest to it.
+[[noreturn, gnu::cold]] void FailToSet(lua_State* lua, const Accessors* field) {
+    const ScriptClass* owner = ClassOfValue(lua, 1);
+    if (!owner)
+        owner = &OwnClass(lua);
+    const std::string name = luaL_tolstring(lua, 2, nullptr);
+    const std::string mend = field ? "" : SuggestNearest(name, MemberNames(*owner));
+    luaL_error(lua, "%s has no field '%s' that can be set%s", owner->name.c_str(), name.c_str(), mend.c_str());
+    std::terminate();
+}
+
 int CallSetter(lua_State* lua, const Accessors* field) {
-    if (!field || !field->set)
-        return luaL_error(lua, "%s has no field '%s' that can be set", OwnClass(lua).name.c_str(),
-                          luaL_tolstring(lua, 2, nullptr));
+    if (!field || !field->set) [[unlikely]]
+        FailToSet(lua, field);
     lua_copy(lua, 3, field->isStatic ? 1 : 2);
     lua_settop(lua, field->isStatic ? 1 : 2);
     return CallAccessor(lua, field->set, *field, field->isStatic ? 1 : 2);
 }
 
 int FindInObject(lua_State* lua);
+
+[[gnu::noinline]] void NoteMiss(lua_State* lua) {
+    const ScriptClass* owner = ClassOfValue(lua, 1);
+    ClassTable::Of(lua).GetMissed().Note(lua, owner ? owner : &OwnClass(lua), {});
+}
 
 /// The __index of an object's own members table: IndexObject, for the object that the closure keeps.
 int IndexThroughOwnMembers(lua_State* lua) {
@@ -168,7 +183,9 @@ inline int FindInObject(lua_State* lua) {
         }
         if (kind == LUA_TLIGHTUSERDATA)
             field = &TopAccessors(lua);
-        else if (kind != LUA_TNIL && ClassOfValue(lua, 1))
+        else if (kind == LUA_TNIL)
+            NoteMiss(lua);
+        else if (ClassOfValue(lua, 1))
             KeepMember(lua);
     }
     return field ? CallGetter(lua, *field) : 1;
@@ -187,8 +204,11 @@ int AssignToObject(lua_State* lua) {
 
 int IndexClass(lua_State* lua) {
     TakeArguments(lua, 2, "__index");
-    if (PushMember(lua, OwnClass(lua)) != LUA_TLIGHTUSERDATA)
+    if (const int kind = PushMember(lua, OwnClass(lua)); kind != LUA_TLIGHTUSERDATA) {
+        if (kind == LUA_TNIL)
+            NoteMiss(lua);
         return 1;
+    }
     return TopAccessors(lua).isStatic ? CallGetter(lua, TopAccessors(lua)) : 0;
 }
 
@@ -217,18 +237,33 @@ void NewMetatable(lua_State* lua, ScriptClass& owner, const luaL_Reg* metamethod
     luaL_setfuncs(lua, metamethods, 2);
 }
 
-/// Pushes the table at a dotted global name, making the tables on the way that are missing.
+/// The __index of a table that holds classes, such as Engine: nothing, but a note of the name that it lacks.
+int IndexClassesTable(lua_State* lua) {
+    if (lua_gettop(lua) >= 2)
+        ClassTable::Of(lua).GetMissed().Note(lua, nullptr, ViewString(lua, lua_upvalueindex(1)));
+    lua_pushnil(lua);
+    return 1;
+}
+
+/// Pushes the table at a dotted global name, making the tables on the way that are missing. Each one made is a
+/// table of classes, until a class of its name is exported.
 void PushNamedTable(lua_State* lua, std::string_view name) {
     const StackGuard stack(lua, 1);
     lua_pushglobaltable(lua);
-    for (const std::string_view step : Split(name, '.')) {
-        PushString(lua, step);
+    const std::vector<std::string_view> steps = Split(name, '.');
+    for (std::size_t step = 0; step < steps.size(); ++step) {
+        PushString(lua, steps[step]);
         if (lua_rawget(lua, -2) != LUA_TTABLE) {
             lua_pop(lua, 1);
             lua_newtable(lua);
-            PushString(lua, step);
+            PushString(lua, steps[step]);
             lua_pushvalue(lua, -2);
             lua_rawset(lua, -4);
+            lua_createtable(lua, 0, 1);
+            PushString(lua, name.substr(0, steps[step].data() + steps[step].size() - name.data()));
+            lua_pushcclosure(lua, IndexClassesTable, 1);
+            lua_setfield(lua, -2, "__index");
+            lua_setmetatable(lua, -2);
         }
         lua_remove(lua, -2);
     }
@@ -358,6 +393,21 @@ const ScriptClass& ClassTable::FindFor(const engine::Object& object) {
 }
 
 std::string ClassTable::NameOfMember(lua_State* lua, int index, std::string_view calledAs) const {
+    const auto [owner, name] = MemberOf(lua, index, calledAs);
+    if (!owner)
+        return {};
+    return name.empty() ? owner->name : fmt::format("{}.{}", owner->name, name);
+}
+
+const ListedMember* ClassTable::FindListed(const ScriptClass& owner, std::string_view name) {
+    for (const ListedMember& member : owner.listed)
+        if (member.name == name)
+            return &member;
+    return nullptr;
+}
+
+std::pair<const ScriptClass*, std::string> ClassTable::MemberOf(lua_State* lua, int index,
+                                                                std::string_view calledAs) const {
     index = lua_absindex(lua, index);
     const StackGuard stack(lua);
     luaL_checkstack(lua, 4, nullptr);
@@ -370,27 +420,27 @@ std::string ClassTable::NameOfMember(lua_State* lua, int index, std::string_view
             const bool isIt = lua_rawequal(lua, -1, index);
             lua_pop(lua, 2);
             if (isIt)
-                return fmt::format("{}.{}", type.name, calledAs);
+                return {&type, std::string(calledAs)};
         }
     }
     // A class that is called runs its constructor in the frame of its __call, which is a member of no class.
     if (lua_tocfunction(lua, index) == CallClass && lua_getupvalue(lua, index, 2)) {
         const auto* type = static_cast<const ScriptClass*>(lua_touserdata(lua, -1));
         lua_pop(lua, 1);
-        return type->name;
+        return {type, {}};
     }
     for (const ScriptClass& type : mClasses) {
         lua_rawgeti(lua, LUA_REGISTRYINDEX, type.membersRef);
         for (lua_pushnil(lua); lua_next(lua, -2); lua_pop(lua, 1)) {
             if (lua_type(lua, -2) == LUA_TSTRING && lua_rawequal(lua, -1, index)) {
-                std::string name = fmt::format("{}.{}", type.name, ViewString(lua, -2));
+                std::string name(ViewString(lua, -2));
                 lua_pop(lua, 3);
-                return name;
+                return {&type, std::move(name)};
             }
         }
         lua_pop(lua, 1);
     }
-    return {};
+    return {nullptr, {}};
 }
 
 const ScriptClass* ClassTable::FindByTable(lua_State* lua, int index) const {

@@ -5,12 +5,14 @@
 // before the state closes.
 
 #include "binding/ListedMember.h"
+#include "binding/MissedLookUp.h"
 #include "binding/Stack.h"
 #include "engine/world/Object.h"
 
 #include <list>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace vantor::binding {
@@ -76,6 +78,15 @@ public:
     /// first under the name the script used; empty if it is no member. For messages: it walks every class.
     std::string NameOfMember(lua_State* lua, int index, std::string_view calledAs) const;
 
+    /// The class that exported the member that the value at `index` is, and the member's name, looked for as for
+    /// NameOfMember; null if it is no member.
+    std::pair<const ScriptClass*, std::string> MemberOf(lua_State* lua, int index, std::string_view calledAs) const;
+    /// The listing of a member of the class itself (not an inherited one), or null.
+    static const ListedMember* FindListed(const ScriptClass& owner, std::string_view name);
+
+    /// The last name that a look-up did not find, for the messages of the errors that follow.
+    MissedLookUp& GetMissed() { return mMissed; }
+
     /// Every class in the order it was exported, base classes before those that derive from them.
     const std::list<ScriptClass>& GetAll() const { return mClasses; }
 
@@ -93,6 +104,7 @@ private:
     std::vector<const ScriptClass*> mByEngineClass;
     int mIdentitiesRef = LUA_NOREF;
     int mClassesByTableRef = LUA_NOREF;
+    MissedLookUp mMissed;
 };
 
 /// Pushes a new metatable that names its class in messages and that scripts can neither read nor replace.

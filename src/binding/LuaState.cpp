@@ -19,9 +19,20 @@ LuaState*& OwnerOf(lua_State* thread) {
 
 int AddTraceback(lua_State* lua) {
     StackGuard stack(lua);
-    luaL_traceback(lua, lua, luaL_tolstring(lua, 1, nullptr), 1);
+    const std::string message = ClassTable::Of(lua).GetMissed().Explain(lua, luaL_tolstring(lua, 1, nullptr));
+    luaL_traceback(lua, lua, message.c_str(), 1);
     lua_remove(lua, -2);
     return stack.Returns(1);
+}
+
+/// The message with the traceback of what the state is running, where there is room to write it.
+std::string WithTraceback(lua_State* lua, const char* message) {
+    if (!lua_checkstack(lua, 2))
+        return message;
+    luaL_traceback(lua, lua, message, 0);
+    std::string traced(ViewString(lua, -1));
+    lua_pop(lua, 1);
+    return traced;
 }
 
 void LoadChunk(lua_State* lua, std::string_view source, const std::string& name) {
@@ -106,7 +117,8 @@ Outcome LuaState::RunProtected(Task task) {
             outcome.error = lua_type(mLua, -1) == LUA_TSTRING ? ViewString(mLua, -1) : "error without a message";
         lua_settop(mLua, base);
     } else {
-        outcome.error = "stack overflow: calls between the scripts and the framework nest too deeply";
+        outcome.error =
+            WithTraceback(mLua, "stack overflow: calls between the scripts and the framework nest too deeply");
     }
     if (!outcome.ok)
         Report(outcome.error);

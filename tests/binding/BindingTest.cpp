@@ -169,10 +169,13 @@ TEST_F(BindingTest, BadCallsAreScriptErrors) {
 TEST_F(BindingTest, AMistakeIsNamedWhereItWasMade) {
     const std::pair<const char*, const char*> cases[] = {
         {"local t = Engine.SceneObject('a').transform\nEngine.Object.Destroy(t, 'soon', nil)",
-         "chunk:2: No matched override function to call: Engine.Object.Destroy(Engine.Transform, string, nil)"},
-        {"Probe.Outputs()", "chunk:1: No matched override function to call: Probe.Outputs()"},
+         "chunk:2: No matched override function to call: Engine.Object.Destroy(Engine.Transform, string, nil); its "
+         "forms are (Engine.Object) and (Engine.Object, number)"},
+        {"Probe.Outputs()",
+         "chunk:1: No matched override function to call: Probe.Outputs(); its forms are (_, _) and (string)"},
         {"local ok, message = pcall(Probe.Kind, Engine.Bytes('a'), 1.5) error(message, 0)",
-         "No matched override function to call: Probe.Kind(Engine.Bytes, number)"},
+         "No matched override function to call: Probe.Kind(Engine.Bytes, number); its forms are (Engine.Bytes), "
+         "(string) and (Engine.Bytes, integer)"},
         {"Engine.SceneObject('a').layer = 1.5",
          "chunk:1: bad value for Engine.SceneObject.layer (number has no integer representation)"},
         {"Test.Box().sides = 2.5", "chunk:1: bad value for Test.Shape.sides (number has no integer representation)"},
@@ -190,6 +193,46 @@ TEST_F(BindingTest, AMistakeIsNamedWhereItWasMade) {
     };
     for (const auto& [source, message] : cases)
         EXPECT_EQ(RunForMessage(source), message) << source;
+}
+
+// A slip that Lua itself would report as a call of nil, or as a bad receiver, is named with its likely mend.
+TEST_F(BindingTest, AMistakeNamesItsMend) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"local t = Engine.SceneObject('a').transform\nt:GetSiblngIndex()",
+         "chunk:2: Engine.Transform has no member 'GetSiblngIndex'; did you mean GetSiblingIndex?"},
+        {"Engine.SceneObject('a').transform.getchild(0)",
+         "chunk:1: Engine.Transform has no member 'getchild'; did you mean GetChild?"},
+        {"Engine.SceneObject('a').transform:Fly()", "chunk:1: Engine.Transform has no member 'Fly'"},
+        {"Engine.Transform.SetSiblngIndex(nil)",
+         "chunk:1: Engine.Transform has no member 'SetSiblngIndex'; did you mean SetSiblingIndex?"},
+        {"Engine.SceneObjct('a')", "chunk:1: Engine has no class 'SceneObjct'; did you mean SceneObject?"},
+        {"Engine.SceneObjct.Find('a')", "chunk:1: Engine has no class 'SceneObjct'; did you mean SceneObject?"},
+        {"Engine.SceneObject('a').transform.parnet = nil",
+         "chunk:1: Engine.Transform has no field 'parnet' that can be set; did you mean parent?"},
+        {"local t = Engine.SceneObject('a').transform\nt.GetChild(0)",
+         "chunk:2: bad argument #1 to 'Engine.Transform.GetChild' (Transform expected, got number); a method is "
+         "called with ':', as in object:GetChild(...)"},
+        {"local t = Engine.SceneObject('a').transform\nEngine.Object.Destroy(t, 1, 2)",
+         "chunk:2: No matched override function to call: Engine.Object.Destroy(Engine.Transform, number, number); "
+         "its forms are (Engine.Object) and (Engine.Object, number)"},
+        // Only the miss made where the error is raised explains it.
+        {"local t = Engine.SceneObject('a').transform local x = t.Foo\nlocal p = {} p.Foo()",
+         "chunk:2: attempt to call a nil value (field 'Foo')"},
+        {"Fly()", "chunk:1: attempt to call a nil value (global 'Fly')"},
+    };
+    for (const auto& [source, message] : cases)
+        EXPECT_EQ(RunForMessage(source), message) << source;
+}
+
+// A recursion that passes through the framework ends with the place where it went too deep.
+TEST_F(BindingTest, ACallbackThatRecursesWithoutEndSaysWhere) {
+    std::vector<std::string> reports;
+    Probe::sState->SetErrorHook([&](const std::string& message) { reports.push_back(message); });
+    EXPECT_EQ(Run("Probe.callback = function(n)\n return Probe.Fire(n)\nend\nProbe.Fire(1)"), "");
+    ASSERT_FALSE(reports.empty());
+    EXPECT_THAT(reports.front(), HasSubstr("calls between the scripts and the framework nest too deeply"));
+    EXPECT_THAT(reports.front(), HasSubstr("stack traceback:"));
+    EXPECT_THAT(reports.front(), HasSubstr("chunk:2: in "));
 }
 
 // The VM calls the metamethods with the arguments they expect; through the debug library a script can call them with

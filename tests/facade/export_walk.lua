@@ -9,12 +9,14 @@ local kMostArguments = 20
 local classes, members = {}, {}
 
 local function collect(name, class)
+    -- A class's metamethods keep its members table; a table that only holds classes keeps its own name.
     local metatable = debug.getmetatable(class)
-    if metatable then
+    local member_table = metatable and select(2, debug.getupvalue(metatable.__index, 1))
+    if type(member_table) == "table" then
         classes[name] = class
         classes[name:match("[^.]*$")] = class
         table.insert(members, {class = name, name = "()"})
-        for key, member in pairs(select(2, debug.getupvalue(metatable.__index, 1))) do
+        for key, member in pairs(member_table) do
             table.insert(members, {class = name, name = key, is_field = type(member) ~= "function"})
         end
     end
