@@ -86,7 +86,8 @@ int CallAccessor(lua_State* lua, lua_CFunction accessor, const Accessors& field,
 int CallGetter(lua_State* lua, const Accessors& field) {
     if (!field.get)
         return 0;
-    lua_settop(lua, field.isStatic ? 0 : 1);
+    if (!field.getsFromObjectAlone)
+        lua_settop(lua, field.isStatic ? 0 : 1);
     return CallAccessor(lua, field.get, field, 0);
 }
 

@@ -26,6 +26,8 @@ struct Accessors {
     lua_CFunction get = nullptr;
     lua_CFunction set = nullptr;
     bool isStatic = false;
+    /// The getter reads its object alone (none, if static), so that it may be called with more on the stack.
+    bool getsFromObjectAlone = false;
     /// Filled when the field is added: where messages find its name.
     const ScriptClass* owner = nullptr;
     std::string name;

@@ -72,14 +72,14 @@ public:
     /// A data member, static or not.
     template <auto Member>
     ClassBuilder& Field(std::string_view name) {
-        return AddField(name,
-                        {detail::GetField<T, Member>, detail::SetField<T, Member>, std::is_pointer_v<decltype(Member)>},
-                        kFieldListing<Member>);
+        return AddField(
+            name, {detail::GetField<T, Member>, detail::SetField<T, Member>, std::is_pointer_v<decltype(Member)>, true},
+            kFieldListing<Member>);
     }
 
     template <auto Member>
     ClassBuilder& ReadOnlyField(std::string_view name) {
-        return AddField(name, {detail::GetField<T, Member>, nullptr, std::is_pointer_v<decltype(Member)>},
+        return AddField(name, {detail::GetField<T, Member>, nullptr, std::is_pointer_v<decltype(Member)>, true},
                         kFieldListing<Member>);
     }
 
@@ -92,14 +92,17 @@ public:
     /// A field behind a getter and a setter, as for Method. Either may be nullptr.
     template <auto Getter, auto Setter = nullptr>
     ClassBuilder& Property(std::string_view name) {
-        return AddField(name, {MakeAccessor<Getter>(), MakeAccessor<Setter>(), false},
-                        detail::kListing<MemberKind::Property, detail::kPropertyForms<T, Getter, Setter>>);
+        return AddField(
+            name,
+            {MakeAccessor<Getter>(), MakeAccessor<Setter>(), false, detail::ReadsOnlyItsObject<T, Getter, false>()},
+            detail::kListing<MemberKind::Property, detail::kPropertyForms<T, Getter, Setter>>);
     }
 
     template <auto Getter, auto Setter = nullptr>
     ClassBuilder& StaticProperty(std::string_view name) {
-        return AddField(name, {MakeAccessor<Getter>(), MakeAccessor<Setter>(), true},
-                        detail::kListing<MemberKind::StaticProperty, detail::kPropertyForms<T, Getter, Setter>>);
+        return AddField(
+            name, {MakeAccessor<Getter>(), MakeAccessor<Setter>(), true, detail::ReadsOnlyItsObject<T, Getter, true>()},
+            detail::kListing<MemberKind::StaticProperty, detail::kPropertyForms<T, Getter, Setter>>);
     }
 
     /// Says what the member exported last does, in a line that a reference of the members shows. A literal.

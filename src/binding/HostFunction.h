@@ -146,6 +146,21 @@ constexpr lua_CFunction MakeBareFunction() {
         return CallOverloaded<Form<First, Self>, Form<Rest, Self>...>;
 }
 
+template <class List>
+struct CountOf;
+
+template <class... Types>
+struct CountOf<TypeList<Types...>> : std::integral_constant<int, sizeof...(Types)> {};
+
+/// Whether a getter reads no argument but its object, if it has one: then what lies above that may stay on the stack.
+template <class Self, auto Getter, bool IsStatic>
+constexpr bool ReadsOnlyItsObject() {
+    if constexpr (std::is_null_pointer_v<decltype(Getter)> || std::is_convertible_v<decltype(Getter), lua_CFunction>)
+        return false;
+    else
+        return CountOf<typename Signature<decltype(Getter), Self>::Parameters>::value == (IsStatic ? 0 : 1);
+}
+
 template <class Self, auto... Functions>
 constexpr lua_CFunction MakeHostFunction() {
     return Shielded<MakeBareFunction<Self, Functions...>()>;
