@@ -9,7 +9,8 @@
 namespace vantor {
 namespace {
 
-/// Where the byte at `position`, counted from 1, stands in the text, as a person looks for it: "line 3, column 7".
+/// Where the byte at `position`, counted from 1, stands in the text, as an editor shows it: "line 3, column 7", with
+/// the column counted in bytes.
 std::string DescribePlace(std::string_view text, std::size_t position) {
     const std::string_view before = text.substr(0, std::max<std::size_t>(position, 1) - 1);
     const std::size_t lineStart = before.rfind('\n') + 1; // 0 on the first line, since npos + 1 is 0
