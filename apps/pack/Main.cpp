@@ -1,6 +1,7 @@
 #include "base/Error.h"
 #include "base/Log.h"
 #include "boot/Layers.h"
+#include "core/config/ClientSettings.h"
 #include "engine/Engine.h"
 #include "pack/Packer.h"
 
@@ -40,6 +41,17 @@ void CheckFolders(const Arguments& arguments) {
                         folder.find('=') == std::string::npos ? "" : "; give --set once for each KEY=VALUE");
 }
 
+/// The client would warn about the same problems, and take the default in place of a value it cannot use.
+void CheckSettings(const StringMap& config) {
+    const std::vector<SettingProblem> problems = ClientSettings::Check(config);
+    for (const SettingProblem& problem : problems)
+        if (!problem.isError)
+            fmt::print(stderr, "vantor-pack: {}\n", problem.message);
+    for (const SettingProblem& problem : problems)
+        if (problem.isError)
+            throw Error("{}", problem.message);
+}
+
 void Pack(const Arguments& arguments) {
     CheckFolders(arguments);
     Log::SetEnabled(false); // Whatever is wrong with the content comes out as one error.
@@ -53,6 +65,7 @@ void Pack(const Arguments& arguments) {
             throw Error("--set: {} is not KEY=VALUE", setting);
         content.config[setting.substr(0, equals)] = setting.substr(equals + 1);
     }
+    CheckSettings(content.config);
     if (arguments.release)
         pack::PackRelease(content, *arguments.release, arguments.out);
     else

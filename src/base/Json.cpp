@@ -4,8 +4,18 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+
 namespace vantor {
 namespace {
+
+/// Where the byte at `position`, counted from 1, stands in the text, as an editor shows it: "line 3, column 7", with
+/// the column counted in bytes.
+std::string DescribePlace(std::string_view text, std::size_t position) {
+    const std::string_view before = text.substr(0, std::max<std::size_t>(position, 1) - 1);
+    const std::size_t lineStart = before.rfind('\n') + 1; // 0 on the first line, since npos + 1 is 0
+    return fmt::format("line {}, column {}", std::ranges::count(before, '\n') + 1, before.size() - lineStart + 1);
+}
 
 template <class T>
 const T& Require(const T* value, std::string_view kind) {
@@ -18,7 +28,7 @@ const T& Require(const T* value, std::string_view kind) {
 
 class Json::Builder final : public nlohmann::json_sax<nlohmann::json> {
 public:
-    explicit Builder(Json& root) : mRoot(root) {}
+    Builder(Json& root, std::string_view text) : mRoot(root), mText(text) {}
 
     bool null() override { return Add({}); }
     bool boolean(bool value) override { return Add(value); }
@@ -40,7 +50,7 @@ public:
     bool end_array() override { return Close(); }
     bool parse_error(std::size_t position, const std::string&, const nlohmann::json::exception&) override {
         // The parser's own text quotes the input, which may hold secrets.
-        throw Error("malformed JSON at byte {}", position);
+        throw Error("malformed JSON at {}", DescribePlace(mText, position));
     }
 
 private:
@@ -69,6 +79,7 @@ private:
     }
 
     Json& mRoot;
+    std::string_view mText;
     std::vector<Json*> mOpen;
     std::string mKey;
 };
@@ -83,10 +94,10 @@ void Json::ParseInto(std::string_view text, Json& result) {
     // The parser takes a NUL byte for the end of its input, and would not see what follows. JSON has no place for
     // one: not between tokens, and inside a string only escaped.
     const std::size_t nul = text.find('\0');
-    Builder builder(result);
+    Builder builder(result, text);
     nlohmann::json::sax_parse(text.substr(0, nul), &builder);
     if (nul != std::string_view::npos)
-        throw Error("malformed JSON at byte {}", nul + 1);
+        throw Error("malformed JSON at {}", DescribePlace(text, nul + 1));
 }
 
 std::string Json::Quote(std::string_view text) {

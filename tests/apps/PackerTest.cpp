@@ -92,6 +92,43 @@ TEST_F(PackerTest, EachSetGivesOnePairAndAStrayPairIsNamed) {
     EXPECT_EQ(GameConfig::GetClientConfigInt("FPS"), 60);
 }
 
+TEST_F(PackerTest, TheSettingsAreCheckedAsTheClientWouldReadThem) {
+    const struct {
+        std::string config;
+        int result;
+        std::string output;
+    } cases[] = {
+        {R"({"GameMode": "dev", "FPS": 60})", 0, ""},
+        {R"({"GameMod": "dev", "GameHost": "here", "FPS": "60"})", 0,
+         "vantor-pack: config: unknown setting \"GameMod\"; did you mean \"GameMode\"?\n"},
+        {R"({"FPS": "sixty"})", 2,
+         "vantor-pack: config: \"FPS\" must be a whole number from 1 to 240, not \"sixty\"\n"},
+        {R"({"FPS": 30.5})", 2, "not \"30.5\"\n"},
+        {R"({"FPS": 0})", 2, "not \"0\"\n"},
+        {R"({"FSP": 30, "LogEnable": "yes"})", 2,
+         "vantor-pack: config: unknown setting \"FSP\"; did you mean \"FPS\"?\n"
+         "vantor-pack: config: \"LogEnable\" must be true or false, not \"yes\"\n"},
+        {"{\"FPS\": 60,}", 2, "config.json: malformed JSON at line 1, column 12\n"},
+        {"{\n  \"FPS\": 60,\n}", 2, "config.json: malformed JSON at line 3, column 1\n"},
+    };
+    for (const auto& [config, result, output] : cases) {
+        Source.Write("game/config.json", config);
+        const test::TempFolder out;
+        test::Program pack("vantor-pack", {Source / "game", "--out", out.GetPath()});
+        EXPECT_EQ(pack.Wait(), result) << config;
+        if (result == 0) {
+            EXPECT_EQ(pack.GetOutput(), output) << config;
+        } else {
+            EXPECT_THAT(pack.GetOutput(), testing::EndsWith(output)) << config;
+            EXPECT_THAT(ListFiles(out.GetPath(), Depth::All), testing::IsEmpty()) << config;
+        }
+    }
+    Source.Write("game/config.json", "{}");
+    test::Program set("vantor-pack", {Source / "game", "--out", App.GetPath(), "--set", "Splash=many"});
+    EXPECT_EQ(set.Wait(), 2);
+    EXPECT_THAT(set.GetOutput(), HasSubstr("\"Splash\" must be a whole number from 0 to 100, not \"many\""));
+}
+
 TEST_F(PackerTest, BadContentIsNamedAndNothingIsWritten) {
     const struct {
         std::string path, content, reason;

@@ -70,6 +70,26 @@ TEST_F(GameConfigTest, TypedGettersFallBack) {
     EXPECT_EQ(GameConfig::GetResUrl(), "");
 }
 
+TEST_F(GameConfigTest, AnUnusableSettingIsWarnedAboutOnceAndTakesItsDefault) {
+    App.Write("packaged/info.game", R"({"decode": "0"})");
+    App.Write("packaged/config.game", R"({"FPS": 0, "LogEnable": "yes", "LogMode": 3.5, "Splash": 2, "FSP": 60,
+                                          "GameHost": "127.0.0.1", "DownloadPriority": -1})");
+    GameConfig::Init();
+    EXPECT_EQ(GameConfig::GetClientConfigInt("FPS", 30), 30);
+    EXPECT_FALSE(GameConfig::FindClientConfig("LogEnable"));
+    EXPECT_EQ(GameConfig::GetClientConfigInt("LogMode"), 0);
+    EXPECT_EQ(GameConfig::GetClientConfigInt("Splash"), 2);
+    EXPECT_EQ(GameConfig::GetClientConfigInt("DownloadPriority"), -1);
+    EXPECT_EQ(GameConfig::GetClientConfig("GameHost"), "127.0.0.1");
+    EXPECT_EQ(Logged.Count(R"(config: "FPS" must be a whole number from 1 to 240, not "0"; the default 30 is used)",
+                           Severity::Warning),
+              1);
+    EXPECT_EQ(Logged.Count(R"("LogEnable" must be true or false, not "yes"; the default false is used)"), 1);
+    EXPECT_EQ(Logged.Count(R"("LogMode" must be a whole number from 0 to 3, not "3.5")"), 1);
+    EXPECT_EQ(Logged.Count(R"(config: unknown setting "FSP"; did you mean "FPS"?)"), 1);
+    EXPECT_EQ(Logged.Count("config:"), 4);
+}
+
 TEST_F(GameConfigTest, TheLaunchersChoiceReplacesOnlyWhatItGives) {
     GameConfig::SetServerConfig("admin_url", "packaged");
     GameConfig::key = "chosen";

@@ -4,6 +4,7 @@
 #include "base/Log.h"
 #include "base/Text.h"
 #include "core/GameTool.h"
+#include "core/config/ClientSettings.h"
 #include "core/config/GameConstant.h"
 #include "core/io/FileUtils.h"
 #include "core/io/JsonConverter.h"
@@ -70,6 +71,20 @@ void GameConfig::ReadClientConfig() {
         JsonConverter::ParseJson(AsText(content), mClientConfigMap);
     } catch (const Error& failure) {
         throw Error("cannot read {}: {}", path, failure.what());
+    }
+    DropUnusableSettings();
+}
+
+// The packer refuses such values, but config.game may have been made another way. Each reader passes the same
+// default as the table, so removing the value is what makes it apply.
+void GameConfig::DropUnusableSettings() {
+    for (const SettingProblem& problem : ClientSettings::Check(mClientConfigMap)) {
+        if (!problem.isError) {
+            Log::Warning("{}", problem.message);
+            continue;
+        }
+        Log::Warning("{}; the default {} is used", problem.message, ClientSettings::Find(problem.key)->fallback);
+        mClientConfigMap.erase(problem.key);
     }
 }
 

@@ -18,7 +18,9 @@ namespace vantor {
 class GameConfig {
 public:
     /// Reads config.game and string_config.json from the packaged data folder; keys that are set already stay.
-    /// Throws Error, naming the file, if config.game is missing, cannot be deciphered or cannot be parsed.
+    /// Throws Error, naming the file, if config.game is missing, cannot be deciphered or cannot be parsed. A value
+    /// that a setting of ClientSettings cannot take is warned about once and removed, so that its default applies; so
+    /// is an unknown key that looks like a mistyped setting warned about.
     static void Init();
 
     static std::optional<std::string> FindClientConfig(std::string_view key);
@@ -62,6 +64,7 @@ public:
 
 private:
     static void ReadClientConfig();
+    static void DropUnusableSettings();
     static void ReadStringConfig();
 
     static inline StringMap mClientConfigMap;
