@@ -3,6 +3,7 @@
 #include <utf8cpp/utf8.h>
 
 #include <algorithm>
+#include <numeric>
 
 namespace vantor {
 namespace {
@@ -63,40 +64,36 @@ bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
     return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) { return LowerOf(x) == LowerOf(y); });
 }
 
-namespace {
-
-/// Edit distance in half steps: a change of letter case costs 1, any other change 2.
-int HalfStepsBetween(std::string_view a, std::string_view b) {
-    std::vector<int> row(b.size() + 1);
-    for (std::size_t j = 0; j <= b.size(); ++j)
-        row[j] = static_cast<int>(2 * j);
+std::size_t CountEdits(std::string_view from, std::string_view to) {
+    const std::string a = ToLower(from), b = ToLower(to);
+    // Three rows of the usual table: two back, one back and this one.
+    std::vector<std::size_t> older(b.size() + 1), previous(b.size() + 1), current(b.size() + 1);
+    std::iota(previous.begin(), previous.end(), 0);
     for (std::size_t i = 1; i <= a.size(); ++i) {
-        int diagonal = row[0];
-        row[0] = static_cast<int>(2 * i);
+        current[0] = i;
         for (std::size_t j = 1; j <= b.size(); ++j) {
-            const int change = a[i - 1] == b[j - 1] ? 0 : LowerOf(a[i - 1]) == LowerOf(b[j - 1]) ? 1 : 2;
-            const int best = std::min({row[j] + 2, row[j - 1] + 2, diagonal + change});
-            diagonal = row[j];
-            row[j] = best;
+            const std::size_t change = a[i - 1] == b[j - 1] ? 0 : 1;
+            current[j] = std::min({previous[j] + 1, current[j - 1] + 1, previous[j - 1] + change});
+            if (i > 1 && j > 1 && a[i - 1] == b[j - 2] && a[i - 2] == b[j - 1])
+                current[j] = std::min(current[j], older[j - 2] + 1);
         }
+        std::swap(older, previous);
+        std::swap(previous, current);
     }
-    return row[b.size()];
+    return previous[b.size()];
 }
 
-} // namespace
-
-std::vector<std::string> NearestNames(std::string_view name, const std::vector<std::string>& candidates) {
-    // One slip in a short name, up to one in three letters of a long one.
-    const int bound = 2 * std::max<int>(1, static_cast<int>(name.size()) / 3);
-    int nearest = bound + 1;
+std::vector<std::string> NearestNames(std::string_view name, const std::vector<std::string>& candidates,
+                                      std::size_t mostEdits) {
+    std::size_t nearest = mostEdits + 1;
     std::vector<std::string> found;
     for (const std::string& candidate : candidates) {
-        const int distance = HalfStepsBetween(name, candidate);
-        if (distance == 0 || distance > nearest)
+        const std::size_t edits = CountEdits(name, candidate);
+        if (candidate == name || edits > mostEdits || edits > nearest)
             continue;
-        if (distance < nearest)
+        if (edits < nearest)
             found.clear();
-        nearest = distance;
+        nearest = edits;
         if (found.size() < 3)
             found.push_back(candidate);
     }

@@ -33,9 +33,15 @@ inline bool Contains(std::string_view text, std::string_view piece) {
 std::u32string DecodeUtf8(std::string_view text);
 std::string EncodeUtf8(std::u32string_view text);
 
-/// The candidates closest to a misspelt name, for a message's "did you mean": those at the least edit distance
-/// (letter case counting half), if that is small for the name's length; in the order given, at most three.
-std::vector<std::string> NearestNames(std::string_view name, const std::vector<std::string>& candidates);
+/// The edits that turn one name into the other, letter case aside: adding, dropping or changing a letter, or swapping
+/// two neighbours.
+std::size_t CountEdits(std::string_view from, std::string_view to);
+
+/// The candidates closest to a misspelt name, for a message's "did you mean": those at the fewest edits, if no more
+/// than `mostEdits`, in the order given and at most three. A candidate that differs only in letter case comes first;
+/// the name itself is none.
+std::vector<std::string> NearestNames(std::string_view name, const std::vector<std::string>& candidates,
+                                      std::size_t mostEdits);
 
 /// "true" or "false" in any letter case, with blanks around it or not.
 std::optional<bool> ParseBool(std::string_view text);

@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <array>
 
 namespace vantor::binding {
@@ -86,7 +87,8 @@ std::string MissedLookUp::Explain(lua_State* lua, std::string_view message) cons
 }
 
 std::string SuggestNearest(std::string_view name, const std::vector<std::string>& candidates) {
-    const std::vector<std::string> nearest = NearestNames(name, candidates);
+    // One slip in a short name, up to one in three letters of a long one.
+    const std::vector<std::string> nearest = NearestNames(name, candidates, std::max<std::size_t>(1, name.size() / 3));
     if (nearest.empty())
         return {};
     std::string text = "; did you mean ";

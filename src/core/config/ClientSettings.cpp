@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <array>
-#include <numeric>
 
 namespace vantor {
 namespace {
@@ -57,26 +56,6 @@ constexpr ClientSetting kSettings[] = {
     {"VoiceEngineAppKey", Kind::Text},
 };
 
-/// Edits between the two names, letter case aside, where swapping two neighbours is one edit.
-std::size_t CountEdits(std::string_view from, std::string_view to) {
-    const std::string a = ToLower(from), b = ToLower(to);
-    // Three rows of the usual table: two back, one back and this one.
-    std::vector<std::size_t> older(b.size() + 1), previous(b.size() + 1), current(b.size() + 1);
-    std::iota(previous.begin(), previous.end(), 0);
-    for (std::size_t i = 1; i <= a.size(); ++i) {
-        current[0] = i;
-        for (std::size_t j = 1; j <= b.size(); ++j) {
-            const std::size_t change = a[i - 1] == b[j - 1] ? 0 : 1;
-            current[j] = std::min({previous[j] + 1, current[j - 1] + 1, previous[j - 1] + change});
-            if (i > 1 && j > 1 && a[i - 1] == b[j - 2] && a[i - 2] == b[j - 1])
-                current[j] = std::min(current[j], older[j - 2] + 1);
-        }
-        std::swap(older, previous);
-        std::swap(previous, current);
-    }
-    return previous[b.size()];
-}
-
 std::string DescribeRange(const ClientSetting& setting) {
     if (setting.least == INT_MIN && setting.most == INT_MAX)
         return "a whole number";
@@ -114,16 +93,14 @@ std::optional<std::string> ClientSettings::CheckValue(const ClientSetting& setti
 std::optional<std::string_view> ClientSettings::FindNearest(std::string_view name) {
     if (Find(name))
         return std::nullopt;
-    // Short names are close only to a name one edit away, or "Key" would be what "uid" meant.
-    const std::size_t mostEdits = name.size() <= 4 ? 1 : 2;
-    std::optional<std::string_view> nearest;
-    std::size_t nearestEdits = mostEdits + 1;
+    std::vector<std::string> names;
     for (const ClientSetting& setting : kSettings)
-        if (const std::size_t edits = CountEdits(name, setting.name); edits < nearestEdits) {
-            nearest = setting.name;
-            nearestEdits = edits;
-        }
-    return nearest;
+        names.emplace_back(setting.name);
+    // Short names are close only to a name one edit away, or "Key" would be what "uid" meant.
+    const std::vector<std::string> nearest = NearestNames(name, names, name.size() <= 4 ? 1 : 2);
+    if (nearest.empty())
+        return std::nullopt;
+    return Find(nearest.front())->name;
 }
 
 std::vector<SettingProblem> ClientSettings::Check(const StringMap& config) {
