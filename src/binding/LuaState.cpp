@@ -47,6 +47,37 @@ void SetOnlySearcher(lua_State* lua) {
     lua_pop(lua, 3);
 }
 
+/// What a downloaded script must not reach: these start processes and load native code. The rest of the standard
+/// libraries stays whole; docs/scripts.md says what of the device it reaches.
+constexpr std::pair<const char*, const char*> kTakenAway[] = {{"os", "execute"}, {"io", "popen"}, {"package", "loadlib"}};
+
+void TakeAwayProcessesAndLibraries(lua_State* lua) {
+    const StackGuard stack(lua);
+    for (const auto& [library, member] : kTakenAway) {
+        lua_getglobal(lua, library);
+        lua_pushnil(lua);
+        lua_setfield(lua, -2, member);
+        lua_pop(lua, 1);
+    }
+}
+
+/// The module that a script file's name stands for, which the loader is asked for as `require` asks it: ui/panel.lua
+/// is ui/panel. Nothing for a name that no module entry can have, such as one with another dot or an empty part.
+std::optional<std::string> ModuleOfFile(std::string_view fileName) {
+    constexpr std::string_view kEnding = ".lua";
+    if (!fileName.ends_with(kEnding))
+        return std::nullopt;
+    const std::string_view stem = fileName.substr(0, fileName.size() - kEnding.size());
+    if (stem.empty() || stem.front() == '/' || stem.back() == '/' || stem.find_first_of(".\\") != stem.npos ||
+        Contains(stem, "//"))
+        return std::nullopt;
+    return std::string(stem);
+}
+
+int ResumeDoFile(lua_State* lua, int /*status*/, lua_KContext /*context*/) {
+    return lua_gettop(lua) - 1;
+}
+
 } // namespace
 
 LuaState::LuaState() : mLua(luaL_newstate()), mClasses(std::make_unique<ClassTable>()) {
@@ -70,6 +101,9 @@ std::shared_ptr<LuaState> LuaState::Create() {
         state->mErrorHandlerRef = luaL_ref(lua, LUA_REGISTRYINDEX);
         lua_pushcfunction(lua, Shielded<SearchModule>);
         SetOnlySearcher(lua);
+        lua_register(lua, "loadfile", Shielded<LoadFile>);
+        lua_register(lua, "dofile", Shielded<DoFile>);
+        TakeAwayProcessesAndLibraries(lua);
     });
     if (!opened)
         throw Error("cannot open a script state: {}", opened.error);
@@ -139,6 +173,48 @@ int LuaState::SearchModule(lua_State* lua) {
     else
         lua_pushfstring(lua, "\n\tno module '%s' among the game's scripts", name.c_str());
     return stack.Returns(1);
+}
+
+bool LuaState::LoadScriptFile(lua_State* lua, const std::string& fileName, const char* mode) {
+    const StackGuard stack(lua, 1);
+    const std::optional<std::string> module = ModuleOfFile(fileName);
+    const ModuleLoader& loader = Of(lua).mLoader;
+    const std::optional<Bytes> source = module && loader ? loader(*module) : std::nullopt;
+    if (!source) {
+        lua_pushfstring(lua, "cannot open %s: no such file among the game's scripts", fileName.c_str());
+        return false;
+    }
+    const std::string_view text = SkipByteOrderMark(AsText(*source));
+    return luaL_loadbufferx(lua, text.data(), text.size(), ("@" + fileName).c_str(), mode) == LUA_OK;
+}
+
+int LuaState::LoadFile(lua_State* lua) {
+    const std::string fileName = luaL_checkstring(lua, 1);
+    const char* mode = luaL_optstring(lua, 2, "bt");
+    const bool hasEnvironment = !lua_isnone(lua, 3);
+    lua_settop(lua, 3);
+    StackGuard stack(lua);
+    if (!LoadScriptFile(lua, fileName, mode)) {
+        lua_pushnil(lua);
+        lua_insert(lua, -2);
+        return stack.Returns(2);
+    }
+    if (hasEnvironment) {
+        lua_pushvalue(lua, 3);
+        if (!lua_setupvalue(lua, -2, 1))
+            lua_pop(lua, 1);
+    }
+    return stack.Returns(1);
+}
+
+// Yields may cross it, as they cross Lua's own: the chunk is called with a continuation.
+int LuaState::DoFile(lua_State* lua) {
+    const std::string fileName = luaL_checkstring(lua, 1);
+    lua_settop(lua, 1);
+    if (!LoadScriptFile(lua, fileName, "bt"))
+        lua_error(lua);
+    lua_callk(lua, 0, LUA_MULTRET, 0, ResumeDoFile);
+    return ResumeDoFile(lua, LUA_OK, 0);
 }
 
 } // namespace vantor::binding

@@ -29,7 +29,7 @@ void StreamingAssetInfo::LoadAssetAsync() {
     if (!IsUnloaded())
         return;
     mRequest = std::make_unique<engine::WebRequest>(
-        FileUtils::CombinePath(engine::Application::GetPackagedPath(), mAssetPath));
+        FileUtils::CombinePath(engine::Application::GetPackagedPath(), mAssetPath), engine::WebOptions{.readsFiles = true});
     mState = AssetState::Loading;
 }
 
