@@ -49,7 +49,8 @@ void SetOnlySearcher(lua_State* lua) {
 
 /// What a downloaded script must not reach: these start processes and load native code. The rest of the standard
 /// libraries stays whole; docs/scripts.md says what of the device it reaches.
-constexpr std::pair<const char*, const char*> kTakenAway[] = {{"os", "execute"}, {"io", "popen"}, {"package", "loadlib"}};
+constexpr std::pair<const char*, const char*> kTakenAway[] = {
+    {"os", "execute"}, {"io", "popen"}, {"package", "loadlib"}};
 
 void TakeAwayProcessesAndLibraries(lua_State* lua) {
     const StackGuard stack(lua);

@@ -40,7 +40,7 @@ struct LuaStateTest : testing::Test {
 
     const std::shared_ptr<LuaState> State = LuaState::Create();
     std::map<std::string, std::string, std::less<>> Modules = {
-        {"ui/panel",  "return 'panel', (reached and 'reached' or 'alone')"},
+        {"ui/panel", "return 'panel', (reached and 'reached' or 'alone')"},
         {"yields", "return 1 + coroutine.yield('paused')"},
         {"broken", "return )"},
     };
@@ -78,10 +78,10 @@ TEST_F(LuaStateTest, DofileAndLoadfileReadTheGamesScriptsAlone) {
     Asked.clear();
 
     // Each a file of the folder that the client was started in, or a name that no module entry has.
-    for (const std::string& name : {std::string("outside.lua"), Started / "outside.lua", std::string("ui/panel"),
-                                    std::string("ui.panel"), std::string("./ui/panel.lua"),
-                                    std::string("/ui/panel.lua"), std::string("ui//panel.lua"),
-                                    std::string("..\\outside.lua"), std::string("absent.lua")}) {
+    for (const std::string& name :
+         {std::string("outside.lua"), Started / "outside.lua", std::string("ui/panel"), std::string("ui.panel"),
+          std::string("./ui/panel.lua"), std::string("/ui/panel.lua"), std::string("ui//panel.lua"),
+          std::string("..\\outside.lua"), std::string("absent.lua")}) {
         const std::string message = "cannot open " + name + ": no such file among the game's scripts";
         EXPECT_EQ(Eval("select(2, pcall(dofile, [[" + name + "]]))"), message);
         EXPECT_EQ(Eval("(function(chunk, why) return tostring(chunk) .. why end)(loadfile([[" + name + "]]))"),

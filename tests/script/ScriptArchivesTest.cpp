@@ -144,8 +144,8 @@ TEST_F(ScriptArchivesTest, ADownloadedBundleWhoseMainFailsGivesWayToTheCopyBefor
     }
 }
 
-// Lua's own searchers, dofile and loadfile would take a "main.lua", a script or a library from the folder the client was
-// started in.
+// Lua's own searchers, dofile and loadfile would take a "main.lua", a script or a library from the folder the client
+// was started in.
 TEST_F(ScriptArchivesTest, ModulesComeOnlyFromTheGamesArchives) {
     WriteArchive("first.ab", {{"ui/panel.lua", "return 'first'"}});
     App.Write("packaged/android/script_list.cfg", Compress("first.ab\n"));

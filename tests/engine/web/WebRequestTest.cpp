@@ -65,8 +65,8 @@ TEST_F(WebRequestTest, OnlyAWebAddressIsRequestedUnlessFilesAreAskedFor) {
     const std::string port = Server.GetUrl("").substr(std::string_view("http://127.0.0.1:").size());
     for (const std::string& address :
          {path, "file://" + path, "FILE://" + path, "ftp://127.0.0.1:" + port, "dict://127.0.0.1:" + port + "/d",
-          "gopher://127.0.0.1:" + port + "/", std::string("data:text/plain,content"), "concat:" + path, " " + Server.GetUrl("/say/a"),
-          std::string("secret")}) {
+          "gopher://127.0.0.1:" + port + "/", std::string("data:text/plain,content"), "concat:" + path,
+          " " + Server.GetUrl("/say/a"), std::string("secret")}) {
         const WebRequest request(address);
         EXPECT_TRUE(StepUntil([&] { return request.IsDone(); }));
         EXPECT_EQ(request.GetResult(), WebResult::ConnectionError) << address;

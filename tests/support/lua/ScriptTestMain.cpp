@@ -1,8 +1,8 @@
 // Runs one *_test.lua file in a booted client; harness.lua says how to write one.
 
+#include "base/Files.h"
 #include "binding/Exports.h"
 #include "engine/video/TestFilm.h"
-#include "base/Files.h"
 #include "script/ScriptManager.h"
 #include "support/CannedHttpServer.h"
 #include "support/ProjectPaths.h"
