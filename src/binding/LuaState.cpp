@@ -7,6 +7,9 @@
 #include "binding/ClassTable.h"
 #include "binding/Stack.h"
 
+#include <algorithm>
+#include <cstring>
+
 namespace vantor::binding {
 namespace {
 
@@ -24,11 +27,30 @@ int AddTraceback(lua_State* lua) {
     return stack.Returns(1);
 }
 
+/// The mode of Lua's load functions that a script's mode comes to: text or nothing. The virtual machine does not check
+/// a binary chunk, and a crafted one reads and writes the process's memory at will, which is as good as native code.
+const char* TextOnly(const char* mode) {
+    return std::strchr(mode, 't') ? "t" : "";
+}
+
 void LoadChunk(lua_State* lua, std::string_view source, const std::string& name) {
     source = SkipByteOrderMark(source);
     const StackGuard stack(lua, 1);
-    if (luaL_loadbuffer(lua, source.data(), source.size(), ("@" + name).c_str()) != LUA_OK)
+    if (luaL_loadbufferx(lua, source.data(), source.size(), ("@" + name).c_str(), "t") != LUA_OK)
         lua_error(lua);
+}
+
+/// Lua's own load, its upvalue, for text chunks alone.
+int LoadText(lua_State* lua) {
+    const int given = lua_gettop(lua);
+    const int passed = std::max(given, 3);
+    lua_settop(lua, passed);
+    lua_pushstring(lua, TextOnly(luaL_optstring(lua, 3, "bt")));
+    lua_replace(lua, 3);
+    lua_pushvalue(lua, lua_upvalueindex(1));
+    lua_insert(lua, 1);
+    lua_call(lua, passed, LUA_MULTRET);
+    return lua_gettop(lua);
 }
 
 /// Makes the function on top of the stack, which it pops, the only searcher of package.searchers after the one for
@@ -47,8 +69,8 @@ void SetOnlySearcher(lua_State* lua) {
     lua_pop(lua, 3);
 }
 
-/// What a downloaded script must not reach: these start processes and load native code. The rest of the standard
-/// libraries stays whole; docs/scripts.md says what of the device it reaches.
+/// What a downloaded script must not reach: these start processes and load native code, as binary chunks would (see
+/// TextOnly). The rest of the standard libraries stays whole; docs/scripts.md says what of the device it reaches.
 constexpr std::pair<const char*, const char*> kTakenAway[] = {
     {"os", "execute"}, {"io", "popen"}, {"package", "loadlib"}};
 
@@ -60,6 +82,9 @@ void TakeAwayProcessesAndLibraries(lua_State* lua) {
         lua_setfield(lua, -2, member);
         lua_pop(lua, 1);
     }
+    lua_getglobal(lua, "load");
+    lua_pushcclosure(lua, LoadText, 1);
+    lua_setglobal(lua, "load");
 }
 
 /// The module that a script file's name stands for, which the loader is asked for as `require` asks it: ui/panel.lua
@@ -186,7 +211,7 @@ bool LuaState::LoadScriptFile(lua_State* lua, const std::string& fileName, const
         return false;
     }
     const std::string_view text = SkipByteOrderMark(AsText(*source));
-    return luaL_loadbufferx(lua, text.data(), text.size(), ("@" + fileName).c_str(), mode) == LUA_OK;
+    return luaL_loadbufferx(lua, text.data(), text.size(), ("@" + fileName).c_str(), TextOnly(mode)) == LUA_OK;
 }
 
 int LuaState::LoadFile(lua_State* lua) {

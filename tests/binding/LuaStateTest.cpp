@@ -33,7 +33,7 @@ struct LuaStateTest : testing::Test {
             if (luaL_loadstring(lua, chunk.c_str()) != LUA_OK)
                 lua_error(lua);
             lua_call(lua, 0, 1);
-            result = lua_tostring(lua, -1);
+            result = ViewString(lua, -1);
         });
         return outcome ? result : outcome.error.substr(0, outcome.error.find('\n'));
     }
@@ -63,6 +63,21 @@ TEST_F(LuaStateTest, NoScriptStartsAProcessOrLoadsNativeCode) {
         EXPECT_NE(error.find("attempt to call a nil value (" + named + ")"), std::string::npos) << error;
     }
     EXPECT_FALSE(std::filesystem::exists(marker));
+
+    // The virtual machine does not check a binary chunk, and a crafted one is as good as native code.
+    Modules["compiled"] = Eval("string.dump(function() return 1 end)");
+    const std::pair<const char*, const char*> binaries[] = {
+        {"select(2, load(string.dump(function() end)))", "attempt to load a binary chunk (mode is 't')"},
+        {"select(2, load(string.dump(function() end), 'dumped', 'b'))", "attempt to load a binary chunk (mode is '')"},
+        {"select(2, load(function() return nil end, 'empty', 'b'))", "attempt to load a text chunk (mode is '')"},
+        {"select(2, loadfile('compiled.lua'))", "attempt to load a binary chunk (mode is 't')"},
+        {"select(2, pcall(require, 'compiled'))", "attempt to load a binary chunk (mode is 't')"},
+        {"load('return ...', 'text', 't', {})(5)", "5"},
+        {"select('#', load('return x', 'text', 'bt', nil))", "1"},
+        {"select(2, pcall(load('return x', 'text', 'bt', nil)))", "attempt to index a nil value (upvalue '_ENV')"},
+    };
+    for (const auto& [expression, result] : binaries)
+        EXPECT_NE(Eval(expression).find(result), std::string::npos) << expression << ": " << Eval(expression);
     // What scripts and their tools use of the same libraries stays.
     EXPECT_EQ(Eval("type(os.time) .. type(os.remove) .. type(io.open) .. type(io.write) .. type(debug.traceback) "
                    ".. type(require)"),
