@@ -7,6 +7,9 @@
 #include "binding/ClassTable.h"
 #include "binding/Stack.h"
 
+#include <algorithm>
+#include <cstring>
+
 namespace vantor::binding {
 namespace {
 
@@ -35,11 +38,30 @@ std::string WithTraceback(lua_State* lua, const char* message) {
     return traced;
 }
 
+/// The mode of Lua's load functions that a script's mode comes to: text or nothing. The virtual machine does not check
+/// a binary chunk, and a crafted one reads and writes the process's memory at will, which is as good as native code.
+const char* TextOnly(const char* mode) {
+    return std::strchr(mode, 't') ? "t" : "";
+}
+
 void LoadChunk(lua_State* lua, std::string_view source, const std::string& name) {
     source = SkipByteOrderMark(source);
     const StackGuard stack(lua, 1);
-    if (luaL_loadbuffer(lua, source.data(), source.size(), ("@" + name).c_str()) != LUA_OK)
+    if (luaL_loadbufferx(lua, source.data(), source.size(), ("@" + name).c_str(), "t") != LUA_OK)
         lua_error(lua);
+}
+
+/// Lua's own load, its upvalue, for text chunks alone.
+int LoadText(lua_State* lua) {
+    const int given = lua_gettop(lua);
+    const int passed = std::max(given, 3);
+    lua_settop(lua, passed);
+    lua_pushstring(lua, TextOnly(luaL_optstring(lua, 3, "bt")));
+    lua_replace(lua, 3);
+    lua_pushvalue(lua, lua_upvalueindex(1));
+    lua_insert(lua, 1);
+    lua_call(lua, passed, LUA_MULTRET);
+    return lua_gettop(lua);
 }
 
 /// Makes the function on top of the stack, which it pops, the only searcher of package.searchers after the one for
@@ -56,6 +78,41 @@ void SetOnlySearcher(lua_State* lua) {
     lua_pushvalue(lua, searcher);
     lua_rawseti(lua, -2, 2);
     lua_pop(lua, 3);
+}
+
+/// What a downloaded script must not reach: these start processes and load native code, as binary chunks would (see
+/// TextOnly). The rest of the standard libraries stays whole; docs/scripts.md says what of the device it reaches.
+constexpr std::pair<const char*, const char*> kTakenAway[] = {
+    {"os", "execute"}, {"io", "popen"}, {"package", "loadlib"}};
+
+void TakeAwayProcessesAndLibraries(lua_State* lua) {
+    const StackGuard stack(lua);
+    for (const auto& [library, member] : kTakenAway) {
+        lua_getglobal(lua, library);
+        lua_pushnil(lua);
+        lua_setfield(lua, -2, member);
+        lua_pop(lua, 1);
+    }
+    lua_getglobal(lua, "load");
+    lua_pushcclosure(lua, LoadText, 1);
+    lua_setglobal(lua, "load");
+}
+
+/// The module that a script file's name stands for, which the loader is asked for as `require` asks it: ui/panel.lua
+/// is ui/panel. Nothing for a name that no module entry can have, such as one with another dot or an empty part.
+std::optional<std::string> ModuleOfFile(std::string_view fileName) {
+    constexpr std::string_view kEnding = ".lua";
+    if (!fileName.ends_with(kEnding))
+        return std::nullopt;
+    const std::string_view stem = fileName.substr(0, fileName.size() - kEnding.size());
+    if (stem.empty() || stem.front() == '/' || stem.back() == '/' || stem.find_first_of(".\\") != stem.npos ||
+        Contains(stem, "//"))
+        return std::nullopt;
+    return std::string(stem);
+}
+
+int ResumeDoFile(lua_State* lua, int /*status*/, lua_KContext /*context*/) {
+    return lua_gettop(lua) - 1;
 }
 
 } // namespace
@@ -81,6 +138,9 @@ std::shared_ptr<LuaState> LuaState::Create() {
         state->mErrorHandlerRef = luaL_ref(lua, LUA_REGISTRYINDEX);
         lua_pushcfunction(lua, Shielded<SearchModule>);
         SetOnlySearcher(lua);
+        lua_register(lua, "loadfile", Shielded<LoadFile>);
+        lua_register(lua, "dofile", Shielded<DoFile>);
+        TakeAwayProcessesAndLibraries(lua);
     });
     if (!opened)
         throw Error("cannot open a script state: {}", opened.error);
@@ -151,6 +211,48 @@ int LuaState::SearchModule(lua_State* lua) {
     else
         lua_pushfstring(lua, "\n\tno module '%s' among the game's scripts", name.c_str());
     return stack.Returns(1);
+}
+
+bool LuaState::LoadScriptFile(lua_State* lua, const std::string& fileName, const char* mode) {
+    const StackGuard stack(lua, 1);
+    const std::optional<std::string> module = ModuleOfFile(fileName);
+    const ModuleLoader& loader = Of(lua).mLoader;
+    const std::optional<Bytes> source = module && loader ? loader(*module) : std::nullopt;
+    if (!source) {
+        lua_pushfstring(lua, "cannot open %s: no such file among the game's scripts", fileName.c_str());
+        return false;
+    }
+    const std::string_view text = SkipByteOrderMark(AsText(*source));
+    return luaL_loadbufferx(lua, text.data(), text.size(), ("@" + fileName).c_str(), TextOnly(mode)) == LUA_OK;
+}
+
+int LuaState::LoadFile(lua_State* lua) {
+    const std::string fileName = luaL_checkstring(lua, 1);
+    const char* mode = luaL_optstring(lua, 2, "bt");
+    const bool hasEnvironment = !lua_isnone(lua, 3);
+    lua_settop(lua, 3);
+    StackGuard stack(lua);
+    if (!LoadScriptFile(lua, fileName, mode)) {
+        lua_pushnil(lua);
+        lua_insert(lua, -2);
+        return stack.Returns(2);
+    }
+    if (hasEnvironment) {
+        lua_pushvalue(lua, 3);
+        if (!lua_setupvalue(lua, -2, 1))
+            lua_pop(lua, 1);
+    }
+    return stack.Returns(1);
+}
+
+// Yields may cross it, as they cross Lua's own: the chunk is called with a continuation.
+int LuaState::DoFile(lua_State* lua) {
+    const std::string fileName = luaL_checkstring(lua, 1);
+    lua_settop(lua, 1);
+    if (!LoadScriptFile(lua, fileName, "bt"))
+        lua_error(lua);
+    lua_callk(lua, 0, LUA_MULTRET, 0, ResumeDoFile);
+    return ResumeDoFile(lua, LUA_OK, 0);
 }
 
 } // namespace vantor::binding

@@ -21,7 +21,7 @@ struct Outcome {
     explicit operator bool() const { return ok; }
 };
 
-/// One Lua state with the standard libraries. Main thread only.
+/// One Lua state with the standard libraries, less what starts a process or loads native code. Main thread only.
 ///
 /// Its owner ends it with Retire and by letting go of it. Every call in progress shares the ownership, so the
 /// state closes only once nothing runs in it; references into it are inert from the moment it is retired.
@@ -41,7 +41,8 @@ public:
     void Retire() { mRetired = true; }
     bool IsRetired() const { return mRetired; }
 
-    /// `require` asks it after package.preload, and nothing else: Lua's own searchers of files are gone.
+    /// `require` asks it after package.preload, and nothing else: Lua's own searchers of files are gone. `dofile` and
+    /// `loadfile` ask it too, for the module that a file name such as "ui/panel.lua" stands for, and read nothing else.
     void SetModuleLoader(ModuleLoader loader) { mLoader = std::move(loader); }
     /// Hears every error that ends a protected call. Without one, and for errors of its own, they are logged.
     void SetErrorHook(ErrorHook hook) { mErrorHook = std::move(hook); }
@@ -77,6 +78,10 @@ private:
     void Report(const std::string& message);
     static int RunTask(lua_State* lua);
     static int SearchModule(lua_State* lua);
+    /// Pushes the compiled chunk of the game's script file, or the message why there is none.
+    static bool LoadScriptFile(lua_State* lua, const std::string& fileName, const char* mode);
+    static int LoadFile(lua_State* lua);
+    static int DoFile(lua_State* lua);
 
     lua_State* mLua;
     std::unique_ptr<ClassTable> mClasses;

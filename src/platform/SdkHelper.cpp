@@ -1,8 +1,10 @@
 #include "platform/SdkHelper.h"
 
+#include "base/Error.h"
 #include "core/GameTool.h"
 #include "core/config/GameConfig.h"
 #include "core/config/GameConstant.h"
+#include "engine/web/WebRequest.h"
 #include "script/ScriptManager.h"
 
 namespace vantor {
@@ -77,6 +79,10 @@ void SdkHelper::CallGameLog(int key) const {
 }
 
 void SdkHelper::CallJumpWebView(Text url) const {
+    // The page that a script or a server names opens in the phone's browser view, which would show a file of the
+    // device as readily.
+    if (!engine::IsWebAddress(url))
+        throw Error("Only an http or https page can be opened, not \"{}\"", url);
     GameTool::CallAndroidFunc("jumpWebView", {url});
 }
 

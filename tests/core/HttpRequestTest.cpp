@@ -57,6 +57,22 @@ TEST_F(HttpRequestTest, GivesUpAfterFiveSecondsAndAStoppedRequestSaysNothing) {
     EXPECT_THROW(HttpRequest::CreateGetRequest("", OnSuccess, OnFailure), Error);
 }
 
+// Scripts and servers name these addresses; FileUtils is the client's own way to its files.
+TEST_F(HttpRequestTest, EveryFormRefusesAnAddressOtherThanAWebOne) {
+    const std::string path = App.Write("secret.txt", "secret");
+    const std::string address = "file://" + path;
+    engine::WebForm form;
+    form.AddField("a", "1");
+    HttpRequest::CreateGetRequest(address, OnSuccess, OnFailure);
+    HttpRequest::CreatePostRequest(address, form, OnSuccess, OnFailure);
+    AppInterface::StartCoroutine(HttpRequest::CreateGetRequestItor(path, OnSuccess, OnFailure));
+    AppInterface::StartCoroutine(HttpRequest::CreatePostRequestItor("ftp://127.0.0.1/", form, OnSuccess, OnFailure));
+    ASSERT_TRUE(Await(4));
+    EXPECT_EQ(Heard, std::vector<std::string>(4, "!Only an http or https address can be requested"));
+    EXPECT_EQ(Logged.Count("Http Failed:" + address + " \nMsg: Only an http or https address", Severity::Error), 1);
+    EXPECT_EQ(Logged.Count("Http Failed:" + address + " \nMsg: Only an http or https address", Severity::Warning), 1);
+}
+
 TEST_F(HttpRequestTest, FilesAreReadByUrlByPathOrFromThePackage) {
     const std::string path = App.Write("packaged/a/b.txt", "text");
     for (const std::string& address : {path, "file://" + path, {"a/b.txt"}, Server.GetUrl("/say/text")})

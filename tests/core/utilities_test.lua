@@ -69,20 +69,37 @@ end)
 test("requests hand over text, bytes or the error", function()
     local heard = {}
     local function into(key) return function(value) heard[key] = value end end
-    local path = Test.WriteFile("body.txt", "\xEF\xBB\xBF你好")
-    V.HttpRequest.CreateGetRequest(path, into("text"), nil)
-    V.HttpRequest.CreateGetRequestRawData(path, into("bytes"), nil)
+    local address = Test.WebAddress("/say/\xEF\xBB\xBF你好")
+    V.HttpRequest.CreateGetRequest(address, into("text"), nil)
+    V.HttpRequest.CreateGetRequestRawData(address, into("bytes"), nil)
     local form = Engine.WebForm()
     form:AddField("a", "b")
     form:AddBinary("c", "d")
-    V.HttpRequest.CreatePostRequest(path, form, nil, into("error"))
-    step_until(function() return heard.text and heard.bytes and heard.error end)
+    V.HttpRequest.CreatePostRequest(address, form, nil, into("error"))
+    V.HttpRequest.CreatePostRequest(Test.WebAddress("/echo"), form, into("posted"), nil)
+    step_until(function() return heard.text and heard.bytes and heard.error and heard.posted end)
     expect_eq({heard.text, type(heard.bytes), #heard.bytes}, {"\xEF\xBB\xBF你好", "userdata", 9})
+    expect_eq({heard.error, heard.posted}, {"HTTP status 404", "a()=b;c(c.dat)=d;"})
+end)
+
+test("a request names a web address, never a file of the device", function()
+    local path, heard = Test.WriteFile("secret.txt", "secret"), {}
+    local function failed(error) table.insert(heard, error) end
+    local function read(body) table.insert(heard, "read " .. tostring(body)) end
+    local addresses = {path, "file://" .. path, "ftp://127.0.0.1/", "dict://127.0.0.1/", "gopher://127.0.0.1/",
+        "data:,secret"}
+    for _, address in ipairs(addresses) do
+        V.HttpRequest.CreateGetRequest(address, read, failed)
+        V.HttpRequest.CreateGetRequestRawData(address, read, failed)
+    end
+    step_until(function() return #heard == 2 * #addresses end)
+    for _, error in ipairs(heard) do expect_eq(error, "Only an http or https address can be requested") end
+    expect_eq(V.FileUtils.GetFileDataString(path), "secret")
 end)
 
 test("a script runs a request's routine itself, but not from inside it", function()
     local routine, body
-    routine = V.HttpRequest.CreateGetRequestItor(folder .. "/first.txt", function(bytes)
+    routine = V.HttpRequest.CreateGetRequestItor(Test.WebAddress("/say/first"), function(bytes)
         body = tostring(bytes)
         expect_error("cannot resume itself", routine.Resume, routine)
     end)

@@ -1,6 +1,7 @@
 // Calls every exported member with hostile arguments; export_walk.lua chooses them. A script error or a neutral
 // result passes. What fails is a crash, a hang, a report of the sanitizers or a bloated process.
 
+#include "base/Files.h"
 #include "binding/Exports.h"
 #include "core/GameStateMachine.h"
 #include "engine/world/ObjectTable.h"
@@ -28,6 +29,11 @@ constexpr int kShards = 8;
 struct Walk {
     static inline test::TestClient* sClient = nullptr;
     static inline bool sReached = false;
+
+    /// The walker, which scripts cannot read from a file: their dofile reads only the game's scripts.
+    static std::string Source() {
+        return std::string(AsText(ReadFile(test::SourcePath("tests/facade/export_walk.lua")).value()));
+    }
 
     /// A new asset, or a component on a new object below `parent`; null if the class cannot be made.
     static Object* Make(const ClassInfo& type, Transform* parent) {
@@ -75,9 +81,10 @@ protected:
                 .Static<&Walk::Make>("Make")
                 .Static<&Walk::MakeStored>("MakeStored")
                 .Static<&Walk::DestroyAtOnce>("DestroyAtOnce")
-                .Static<&Walk::Step>("Step");
+                .Static<&Walk::Step>("Step")
+                .Static<&Walk::Source>("Source");
         });
-        TestClient::Run(fmt::format("Walker = dofile([[{}]])", test::SourcePath("tests/facade/export_walk.lua")));
+        TestClient::Run("Walker = assert(load(Walk.Source(), '@export_walk.lua'))()");
     }
 
     static void DestroyAllBut(const std::set<std::uint64_t>& kept) {

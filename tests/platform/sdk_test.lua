@@ -33,12 +33,16 @@ test("the desktop logs in and out, and makes no payment", function()
     sdk:CallSetUID("7")
     sdk:CallSDKSendData("{}")
     sdk:CallGameLog(sdk.FINISH_CHARACTER_CREATION)
-    sdk:CallJumpWebView("about:blank")
+    sdk:CallJumpWebView("https://example.com/")
+    for _, page in ipairs{"file:///etc/passwd", "/etc/passwd", "javascript:alert(1)", "about:blank"} do
+        expect_error("Only an http or https page can be opened", sdk.CallJumpWebView, sdk, page)
+    end
     sdk:QQOpenVip("code", "month")
     sdk:CallSDKSwitchLogin()
     sdk:CallSDKLogout()
     expect_eq(heard_in(5), {{"SwitchAccount", {}}, {"LogoutSuccess", {}}})
-    expect_eq({logged("has no method"), logged("CallSDKPay is not available")}, {0, 1})
+    expect_eq({logged("has no method"), logged("CallSDKPay is not available"), logged("jumpWebView is not available")},
+        {0, 1, 1})
     expect_eq({sdk:CheckFunction("CallSDKLogin"), sdk:CheckFunction("Other")}, {true, false})
 end)
 

@@ -43,6 +43,7 @@ TEST_F(ScriptArchivesTest, TheFirstListedBundleProvidesAModuleAndAReloadReadsThe
     App.Write("packaged/android/script_list.cfg", Compress("First.ab\r\n\r\nsecond.ab"));
     Boot();
     EXPECT_EQ(Eval("require('ui.panel') .. require('more')"), "first2");
+    EXPECT_EQ(Eval("dofile('ui/panel.lua') .. loadfile('more.lua')()"), "first2");
     EXPECT_EQ(Eval("pcall(require, 'notes')"), "false");
     EXPECT_TRUE(Logged.Has("ScriptManager: Can't Find ZipFile notes!"));
     EXPECT_EQ(Save.Read("_list.db"), App.Read("packaged/android/script_list.cfg"));
@@ -143,7 +144,8 @@ TEST_F(ScriptArchivesTest, ADownloadedBundleWhoseMainFailsGivesWayToTheCopyBefor
     }
 }
 
-// Lua's own searchers would take a "main.lua" or a library from the folder the client was started in.
+// Lua's own searchers, dofile and loadfile would take a "main.lua", a script or a library from the folder the client
+// was started in.
 TEST_F(ScriptArchivesTest, ModulesComeOnlyFromTheGamesArchives) {
     WriteArchive("first.ab", {{"ui/panel.lua", "return 'first'"}});
     App.Write("packaged/android/script_list.cfg", Compress("first.ab\n"));
@@ -159,6 +161,8 @@ TEST_F(ScriptArchivesTest, ModulesComeOnlyFromTheGamesArchives) {
     EXPECT_FALSE(IsPlaying());
     EXPECT_TRUE(Logged.Has("Load main.lua Error! module 'main' not found"));
     EXPECT_EQ(Eval("pcall(require, 'stray')"), "false");
+    EXPECT_EQ(Eval("select(2, pcall(dofile, 'stray.lua'))"),
+              "cannot open stray.lua: no such file among the game's scripts");
     EXPECT_EQ(Eval("select(2, pcall(require, 'native'))"),
               "module 'native' not found:\n\tno field package.preload['native']\n\tno module 'native' among the "
               "game's scripts");

@@ -30,7 +30,7 @@ constexpr float kHoldTime = 1;
 Routine SplashView::LoadTextures() {
     for (int number = 1; number <= GameConfig::GetClientConfigInt("Splash"); ++number) {
         const std::string path = fmt::format("{}/splash/{}.png", Application::GetPackagedPath(), number);
-        const WebRequest request(path);
+        const WebRequest request(path, {.readsFiles = true});
         while (!request.IsDone())
             co_yield NextFrame;
         try {

@@ -34,7 +34,8 @@ void FileUtils::GetFileDataAsync(std::string_view path, DataCallback callback) {
 }
 
 engine::Routine FileUtils::GetFileDataAyncIter(std::string_view path, DataCallback callback) {
-    return RunRequest(ToAddress(path), std::nullopt, Severity::Warning, std::move(callback), nullptr);
+    return RunRequest(ToAddress(path), AddressKinds::WebAndFiles, std::nullopt, Severity::Warning, std::move(callback),
+                      nullptr);
 }
 
 std::string FileUtils::CombinePath(std::string_view first, std::string_view second) {

@@ -17,12 +17,14 @@ void HttpRequest::CreatePostRequest(std::string url, const engine::WebForm& form
 
 engine::Routine HttpRequest::CreateGetRequestItor(std::string url, HttpSuccessCallBack onSuccess,
                                                   HttpFailCallBack onFailure) {
-    return RunRequest(std::move(url), std::nullopt, Severity::Error, std::move(onSuccess), std::move(onFailure));
+    return RunRequest(std::move(url), AddressKinds::Web, std::nullopt, Severity::Error, std::move(onSuccess),
+                      std::move(onFailure));
 }
 
 engine::Routine HttpRequest::CreatePostRequestItor(std::string url, const engine::WebForm& form,
                                                    HttpSuccessCallBack onSuccess, HttpFailCallBack onFailure) {
-    return RunRequest(std::move(url), form, Severity::Warning, std::move(onSuccess), std::move(onFailure));
+    return RunRequest(std::move(url), AddressKinds::Web, form, Severity::Warning, std::move(onSuccess),
+                      std::move(onFailure));
 }
 
 } // namespace vantor

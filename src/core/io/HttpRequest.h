@@ -11,6 +11,9 @@ namespace vantor {
 
 /// GET and form POST with a time-out of 5 seconds and no retry. One of the two callbacks runs, on the main thread and
 /// in a later frame, unless the routine is dropped first. Either may be empty. A failure is also logged.
+///
+/// Scripts and servers name these addresses, so they are http and https URLs only, redirections included: any other
+/// fails as a request does. FileUtils is the way to the client's own files.
 class HttpRequest {
 public:
     using HttpSuccessCallBack = std::function<void(const Bytes& body)>;

@@ -9,9 +9,12 @@ constexpr float kTimeoutSeconds = 5;
 
 } // namespace
 
-engine::Routine RunRequest(std::string address, std::optional<engine::WebForm> form, Severity failureSeverity,
-                           HttpRequest::HttpSuccessCallBack onSuccess, HttpRequest::HttpFailCallBack onFailure) {
-    engine::WebRequest request(address, {kTimeoutSeconds, std::move(form), nullptr});
+engine::Routine RunRequest(std::string address, AddressKinds kinds, std::optional<engine::WebForm> form,
+                           Severity failureSeverity, HttpRequest::HttpSuccessCallBack onSuccess,
+                           HttpRequest::HttpFailCallBack onFailure) {
+    engine::WebRequest request(
+        address,
+        {.timeout = kTimeoutSeconds, .form = std::move(form), .readsFiles = kinds == AddressKinds::WebAndFiles});
     // Always a frame at least, so that no callback runs inside the call that made the request.
     do {
         co_yield engine::NextFrame;

@@ -56,6 +56,8 @@ HttpExchange::HttpExchange(void* multi, std::shared_ptr<WebTransfer> transfer)
     SetOption(handle, CURLOPT_FAILONERROR, 1L);
     SetOption(handle, CURLOPT_FOLLOWLOCATION, 1L);
     SetOption(handle, CURLOPT_MAXREDIRS, kMaxRedirections);
+    // The address was checked before, but the library's reading of a scheme is the one that counts.
+    SetOption(handle, CURLOPT_PROTOCOLS_STR, "http,https");
     SetOption(handle, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
     SetOption(handle, CURLOPT_NOSIGNAL, 1L);
     // Otherwise dropping a request waits for its name look-up, and holds up all the others.

@@ -30,12 +30,19 @@ struct WebOptions {
     /// Makes it a POST.
     std::optional<WebForm> form;
     std::shared_ptr<DownloadHandler> handler;
+    /// Lets the address name a local file. Only the client's own reads of its packaged folder set it: an address that
+    /// a script or a server gives would otherwise hand any file of the device to whoever asked.
+    bool readsFiles = false;
 };
+
+/// Whether the address is an http or https URL, the scheme in any case.
+bool IsWebAddress(std::string_view address);
 
 /// One request, under way on the web thread from its construction on, and abandoned by its destruction. Poll IsDone.
 ///
-/// An address is an http or https URL, or else a local file: its path, with "file://" in front or not, taken
-/// literally. Certificates are verified and redirections followed.
+/// An address is an http or https URL; with WebOptions::readsFiles it may also be a local file: its path, with
+/// "file://" in front or not, taken literally. Any other address fails at once. Certificates are verified, and
+/// redirections followed to http and https addresses only.
 class WebRequest {
 public:
     explicit WebRequest(std::string address, WebOptions options = {});
@@ -43,7 +50,7 @@ public:
     WebRequest(const WebRequest&) = delete;
     WebRequest& operator=(const WebRequest&) = delete;
 
-    /// The whole content, waiting for it on the calling thread; nothing on any failure.
+    /// The whole content, waiting for it on the calling thread; nothing on any failure. Reads local files too.
     static std::optional<Bytes> ReadNow(const std::string& address, float timeout);
 
     WebResult GetResult() const;

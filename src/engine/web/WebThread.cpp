@@ -92,10 +92,13 @@ bool WebThread::BeginWaitingTransfers(Exchanges& exchanges) {
 
     for (const std::shared_ptr<WebTransfer>& transfer : transfers) {
         try {
-            if (const std::optional<std::string> path = GetLocalPath(transfer->GetAddress()))
-                ReadLocalFile(*transfer, *path);
-            else
+            const std::string& address = transfer->GetAddress();
+            if (IsWebAddress(address))
                 exchanges.emplace_back(mMulti, transfer);
+            else if (transfer->GetOptions().readsFiles)
+                ReadLocalFile(*transfer, *GetLocalPath(address));
+            else
+                throw Error("Only an http or https address can be requested");
         } catch (const std::exception& failure) {
             transfer->Finish(WebResult::ConnectionError, failure.what());
         }

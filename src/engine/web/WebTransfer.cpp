@@ -15,9 +15,13 @@ bool HasScheme(std::string_view address, std::string_view scheme) {
 
 } // namespace
 
+bool IsWebAddress(std::string_view address) {
+    return HasScheme(address, "http://") || HasScheme(address, "https://");
+}
+
 std::optional<std::string> GetLocalPath(std::string_view address) {
     constexpr std::string_view kFile = "file://";
-    if (HasScheme(address, "http://") || HasScheme(address, "https://"))
+    if (IsWebAddress(address))
         return std::nullopt;
     return std::string(address.substr(HasScheme(address, kFile) ? kFile.size() : 0));
 }

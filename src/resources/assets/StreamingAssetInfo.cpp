@@ -28,8 +28,9 @@ void StreamingAssetInfo::TryUnload() {
 void StreamingAssetInfo::LoadAssetAsync() {
     if (!IsUnloaded())
         return;
-    mRequest = std::make_unique<engine::WebRequest>(
-        FileUtils::CombinePath(engine::Application::GetPackagedPath(), mAssetPath));
+    mRequest =
+        std::make_unique<engine::WebRequest>(FileUtils::CombinePath(engine::Application::GetPackagedPath(), mAssetPath),
+                                             engine::WebOptions{.readsFiles = true});
     mState = AssetState::Loading;
 }
 

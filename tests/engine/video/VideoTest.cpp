@@ -226,7 +226,10 @@ TEST_F(VideoTest, ADamagedFilmReportsOneErrorAndNeverFinishes) {
         EXPECT_EQ(std::exchange(Heard, ""), expected);
         EXPECT_FALSE(Player.IsPlaying());
     }
-    for (const std::string& address : {App / "missing.mp4", App.GetPath(), std::string("pipe:0")}) {
+    // FFmpeg's other protocols, each naming a film that plays.
+    const std::string film = App.Write("real.mp4", Film);
+    for (const std::string& address : {App / "missing.mp4", App.GetPath(), std::string("pipe:0"), "file:" + film,
+                                       "concat:" + film + "|" + film, "subfile:,start,0,end,0,:" + film}) {
         Player.SetUrl(address);
         Player.Play();
         Step();

@@ -49,13 +49,30 @@ TEST_F(WebRequestTest, SucceedsOnlyWithAWholeBodyAndAGoodStatus) {
 }
 
 TEST_F(WebRequestTest, ReadsLocalFilesByTheirLiteralNames) {
+    const WebOptions files{.readsFiles = true};
     const std::string path = App.Write("a b#c%20d?.txt", "content");
-    EXPECT_EQ(Fetch(path), "content");
-    EXPECT_EQ(Fetch("file://" + path), "content");
-    EXPECT_EQ(Fetch(App.Write("empty", "")), "");
-    EXPECT_EQ(Fetch(App / "missing"), "failed");
-    EXPECT_EQ(Fetch(App.GetPath()), "failed");
-    EXPECT_EQ(Fetch(path, {0, WebForm(), {}}), "failed");
+    EXPECT_EQ(Fetch(path, files), "content");
+    EXPECT_EQ(Fetch("file://" + path, files), "content");
+    EXPECT_EQ(Fetch(App.Write("empty", ""), files), "");
+    EXPECT_EQ(Fetch(App / "missing", files), "failed");
+    EXPECT_EQ(Fetch(App.GetPath(), files), "failed");
+    EXPECT_EQ(Fetch(path, {.form = WebForm(), .readsFiles = true}), "failed");
+}
+
+// Scripts and servers name addresses, and a file or another protocol would hand them what the device holds.
+TEST_F(WebRequestTest, OnlyAWebAddressIsRequestedUnlessFilesAreAskedFor) {
+    const std::string path = App.Write("secret", "content");
+    const std::string port = Server.GetUrl("").substr(std::string_view("http://127.0.0.1:").size());
+    for (const std::string& address :
+         {path, "file://" + path, "FILE://" + path, "ftp://127.0.0.1:" + port, "dict://127.0.0.1:" + port + "/d",
+          "gopher://127.0.0.1:" + port + "/", std::string("data:text/plain,content"), "concat:" + path,
+          " " + Server.GetUrl("/say/a"), std::string("secret")}) {
+        const WebRequest request(address);
+        EXPECT_TRUE(StepUntil([&] { return request.IsDone(); }));
+        EXPECT_EQ(request.GetResult(), WebResult::ConnectionError) << address;
+        EXPECT_EQ(request.GetError(), "Only an http or https address can be requested") << address;
+    }
+    EXPECT_EQ(Fetch("HTTP" + Server.GetUrl("/say/upper").substr(4)), "upper");
 }
 
 TEST_F(WebRequestTest, PostsTextsUrlEncodedAndBinariesAsMultipart) {
