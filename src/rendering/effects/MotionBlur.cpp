@@ -1,5 +1,6 @@
 #include "rendering/effects/MotionBlur.h"
 
+#include "base/Log.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Material.h"
 #include "engine/world/Application.h"
@@ -22,7 +23,14 @@ void MotionBlur::ListFields(FieldVisitor& fields) {
 }
 
 void MotionBlur::OnUpdate() {
-    Application::TargetFrameRate = Fps;
+    if (Fps > 0) {
+        Application::TargetFrameRate = Fps;
+    } else if (!mToldOfRate) {
+        // No pause between frames at all would spend a phone's battery on frames that nobody sees.
+        Log::Warning("MotionBlur: a frame rate of {} is none; the frame rate stays {}", Fps,
+                     Application::TargetFrameRate);
+        mToldOfRate = true;
+    }
 }
 
 void MotionBlur::OnRenderImage(RenderTexture& source, RenderTexture* destination) {

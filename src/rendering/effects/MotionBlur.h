@@ -23,6 +23,7 @@ private:
 
     engine::Ref<engine::Material> mMaterial;
     engine::Ref<engine::RenderTexture> mTrail;
+    bool mToldOfRate = false;
 };
 
 } // namespace vantor

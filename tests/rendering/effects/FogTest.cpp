@@ -99,6 +99,19 @@ TEST_F(ImageEffectTest, MotionBlurLeavesAFadingTrail) {
     EXPECT_EQ(Application::TargetFrameRate, 30);
 }
 
+// A stored rate that is no positive number would let the frames run without a pause.
+TEST_F(ImageEffectTest, MotionBlurKeepsTheFrameRateForARateThatIsNone) {
+    auto& trails = AddToCamera<MotionBlur>();
+    trails.BlendShader = LoadSampleShader("motion_blur");
+    Application::TargetFrameRate = 45;
+    for (const int fps : {0, -5}) {
+        trails.Fps = fps;
+        Capture();
+        EXPECT_EQ(Application::TargetFrameRate, 45) << fps;
+    }
+    EXPECT_EQ(Logged.Count("MotionBlur: a frame rate of"), 1);
+}
+
 TEST_F(ImageEffectTest, BlurSoftensEdgesBothWays) {
     MainCamera.GetTransform().SetRotation({});
     AddShape(Primitive::Quad, kRed, {0, 3, 0}, Vec3(2));
