@@ -53,11 +53,9 @@ void WriteFileInExistingFolder(const std::string& path, ByteView content) {
 
 void WriteFileBelow(const std::string& root, std::string_view relativePath, ByteView content,
                     FolderBelow::Missing missingFolders) {
-    const auto [folderPath, name] = FolderBelow::Split(relativePath);
-    if (name.empty() || name == "." || name == "..")
-        throw Error("cannot write {}/{}: it names no file", root, relativePath);
-    const FolderBelow folder(root, folderPath, missingFolders);
-    const std::string target(name), shown = fmt::format("{}/{}", root, relativePath);
+    const std::string target = FolderBelow::CheckFileName(root, relativePath);
+    const FolderBelow folder(root, FolderBelow::Split(relativePath).first, missingFolders);
+    const std::string shown = fmt::format("{}/{}", root, relativePath);
     PendingFile pending(folder, target + ".~pending", shown);
     pending.Append(content);
     pending.CommitIn(folder, target, shown);

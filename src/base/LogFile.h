@@ -10,7 +10,8 @@ namespace vantor {
 /// later, can take what is written outside the root.
 class LogFile {
 public:
-    /// Whether a file that is there already is replaced or gets more at its end. A link at the name is replaced.
+    /// Whether a file that is there already is replaced or gets more at its end. A link, a pipe or a file with other
+    /// names at the name is replaced.
     enum class Start { Empty, AtEnd };
 
     /// Makes the missing folders. Throws Error.
