@@ -16,6 +16,9 @@
 namespace vantor {
 
 std::optional<Bytes> ReadFile(const std::string& path) {
+    // The system would read the file that the part before a NUL names.
+    if (path.find('\0') != std::string::npos)
+        return std::nullopt;
     // O_NONBLOCK keeps a named pipe from hanging the open; regular files ignore it.
     const int file = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (file < 0)
@@ -72,6 +75,12 @@ void WriteFileWithin(const std::string& root, const std::string& path, ByteView 
 bool FileExists(const std::string& path) {
     std::error_code ignored;
     return std::filesystem::is_regular_file(path, ignored);
+}
+
+bool IsLinkOrSharedFile(const std::string& path) {
+    struct stat status {};
+    return ::lstat(path.c_str(), &status) == 0 &&
+           (S_ISLNK(status.st_mode) || (S_ISREG(status.st_mode) && status.st_nlink > 1));
 }
 
 std::vector<std::string> ListFiles(const std::string& folder, Depth depth) {

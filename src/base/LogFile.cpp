@@ -2,6 +2,7 @@
 
 #include "base/Error.h"
 #include "base/FolderBelow.h"
+#include "base/OwnFiles.h"
 #include "base/Retry.h"
 
 #include <fcntl.h>
@@ -25,6 +26,7 @@ bool IsOwnFile(int file) {
 
 LogFile::LogFile(const std::string& root, std::string_view relativePath, Start start) {
     const std::string file = FolderBelow::CheckFileName(root, relativePath);
+    OwnFiles::Claim(fmt::format("{}/{}", root, relativePath));
     const FolderBelow folder(root, FolderBelow::Split(relativePath).first, FolderBelow::Missing::Make);
     // O_NONBLOCK keeps a named pipe at the name from holding the open until some reader comes.
     constexpr int kFlags = O_WRONLY | O_CREAT | O_NOFOLLOW | O_APPEND | O_NONBLOCK | O_CLOEXEC;
