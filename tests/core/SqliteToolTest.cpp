@@ -77,7 +77,20 @@ TEST_F(SqliteToolTest, ALinkPlantedAtAJournalNameGoesBeforeTheNextStatement) {
     ASSERT_TRUE(rows->Read());
     EXPECT_EQ(rows->GetInt32(0), 4);
     EXPECT_EQ(outside.Read("theirs"), "not a journal");
-    EXPECT_TRUE(logged.Has("was a link, and is removed"));
+    EXPECT_TRUE(logged.Has("was a link, or a file with other names, and is removed"));
+}
+
+// A link at the database's own name, planted after whatever looked at it, is refused by the opening itself.
+TEST_F(SqliteToolTest, ALinkAtTheDatabaseNameIsNotFollowed) {
+    const test::TempFolder outside;
+    const test::LogCapture logged;
+    const std::string theirs = outside.Write("theirs.db", "");
+    std::filesystem::create_symlink(theirs, Folder / "linked.db");
+    SqliteTool linked;
+    linked.OpenDB("URI=file:" + Folder / "linked.db");
+    EXPECT_TRUE(logged.Has("Sqlite: "));
+    EXPECT_THROW(linked.ExecuteCmd("CREATE TABLE t(k)"), Error);
+    EXPECT_EQ(outside.Read("theirs.db"), "");
 }
 
 } // namespace

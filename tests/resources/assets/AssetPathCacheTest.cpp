@@ -116,7 +116,8 @@ TEST_F(AssetPathCacheTest, ALinkThatCannotBeRemovedLeavesTheDatabaseClosed) {
             std::filesystem::remove(link);
         });
         Cache.InitDB();
-        EXPECT_TRUE(Logged.Has(fmt::format("{} is a link, and cannot be removed", link))) << name;
+        EXPECT_TRUE(Logged.Has(fmt::format("{} is a link, or a file with other names, and cannot be removed", link)))
+            << name;
         EXPECT_FALSE(Logged.Has(link + " was a link")) << name;
         EXPECT_FALSE(Cache.UpdateDBCache("a.ab", "v2/a", "12", 1)) << name;
         EXPECT_TRUE(std::filesystem::is_symlink(link)) << name;
