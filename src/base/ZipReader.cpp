@@ -40,6 +40,13 @@ std::optional<std::size_t> ZipReader::Find(std::string_view name) const {
     return index ? std::optional(*index) : std::nullopt;
 }
 
+std::uint64_t ZipReader::GetSize(std::size_t index) const {
+    zip_stat_t claimed;
+    if (zip_stat_index(mArchive.get(), index, 0, &claimed) != 0 || !(claimed.valid & ZIP_STAT_SIZE))
+        throw Error("cannot read the zip entry {}: {}", mNames.at(index), zip_strerror(mArchive.get()));
+    return claimed.size;
+}
+
 Bytes ZipReader::Read(std::size_t index, std::size_t limit) const {
     const auto failure = [&name = mNames.at(index)](const char* reason) {
         return Error("cannot read the zip entry {}: {}", name, reason);

@@ -25,6 +25,9 @@ public:
     /// The index of the first entry with that name, in any letter case.
     std::optional<std::size_t> Find(std::string_view name) const;
 
+    /// The size that the entry states for its content, which Read holds it to. Throws Error if it cannot be read.
+    std::uint64_t GetSize(std::size_t index) const;
+
     /// Throws Error if the entry is damaged, the password is wrong, or the content is larger than `limit`.
     Bytes Read(std::size_t index, std::size_t limit = kMaxUnpackedSize) const;
 
