@@ -5,6 +5,7 @@
 #include "base/FolderBelow.h"
 #include "base/Log.h"
 #include "base/OwnFiles.h"
+#include "base/PendingFile.h"
 #include "base/Retry.h"
 #include "base/Text.h"
 #include "base/ZipWriter.h"
@@ -178,13 +179,23 @@ private:
     std::string mPath;
 };
 
+/// Block by block, so that an entry of any size costs no more memory than a block.
+void UnpackFile(const ZipReader& archive, const Unpacked& entry, const std::string& staging) {
+    const std::string name = FolderBelow::CheckFileName(staging, entry.path);
+    const FolderBelow folder(staging, FolderBelow::Split(entry.path).first, FolderBelow::Missing::Make);
+    const std::string shown = fmt::format("{}/{}", staging, entry.path);
+    PendingFile file(folder, name + ".~pending", shown);
+    archive.ReadInBlocks(entry.index, [&](ByteView block) { file.Append(block); });
+    file.CommitIn(folder, name, shown);
+}
+
 void Unpack(const ZipReader& archive, const std::vector<Unpacked>& plan, const std::string& folder) {
     const Staging staging(folder);
     for (const Unpacked& entry : plan) {
         if (entry.isFolder)
             FolderBelow(staging.GetPath(), entry.path, FolderBelow::Missing::Make);
         else
-            WriteFileBelow(staging.GetPath(), entry.path, archive.Read(entry.index), FolderBelow::Missing::Make);
+            UnpackFile(archive, entry, staging.GetPath());
     }
     for (const Unpacked& entry : plan)
         CheckPlace(folder, entry);
@@ -201,6 +212,7 @@ void Unpack(const ZipReader& archive, const std::vector<Unpacked>& plan, const s
             if (RetryIfInterrupted(
                     [&] { return ::renameat(from.GetHandle(), file.c_str(), to.GetHandle(), file.c_str()); }) != 0)
                 throw Error("cannot move {} into place: {}", entry.path, std::generic_category().message(errno));
+            to.Sync();
         }
     }
 }
