@@ -108,6 +108,11 @@ void SqliteTool::OpenDB(std::string_view connection) {
         Log::Error("Sqlite: {}", failure.what());
         return;
     }
+    // Another name of the same file would have the database written into a file that someone else may hold.
+    if (IsLinkOrSharedFile(path)) {
+        Log::Error("Sqlite: {} is a link, or a file with other names, and is not opened", path);
+        return;
+    }
     // A link at the name, even one planted after it was looked at, is refused rather than followed.
     constexpr int kFlags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOFOLLOW;
     if (sqlite3_open_v2(path.c_str(), &mDbConnection, kFlags, nullptr) != SQLITE_OK) {
