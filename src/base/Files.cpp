@@ -66,10 +66,14 @@ void WriteFileBelow(const std::string& root, std::string_view relativePath, Byte
 
 void WriteFileWithin(const std::string& root, const std::string& path, ByteView content) {
     const std::string folder = root.ends_with('/') ? root : root + "/";
-    if (!root.empty() && path.starts_with(folder))
-        WriteFileBelow(root, std::string_view(path).substr(folder.size()), content);
-    else
+    if (!root.empty() && path.starts_with(folder)) {
+        // A doubled slash after the root still names a place below it.
+        std::string_view relativePath = std::string_view(path).substr(folder.size());
+        relativePath.remove_prefix(std::min(relativePath.find_first_not_of('/'), relativePath.size()));
+        WriteFileBelow(root, relativePath, content);
+    } else {
         WriteFile(path, content);
+    }
 }
 
 bool FileExists(const std::string& path) {

@@ -101,6 +101,13 @@ TEST(FolderBelowNamesTest, ANameThatLeavesItsFolderOrHoldsANulIsRefusedBeforeAny
         EXPECT_EQ(std::distance(fs::directory_iterator(top.GetPath()), {}), 1) << writer << " wrote beside the root";
         EXPECT_EQ(std::distance(fs::directory_iterator(root), {}), 0) << writer << " left something in the root";
     }
+
+    // A full path below the root is held to the same rule.
+    errno = ENOENT;
+    EXPECT_THROW(WriteFileWithin(root, root + "/../x", AsBytes("new")), Error);
+    EXPECT_EQ(std::distance(fs::directory_iterator(top.GetPath()), {}), 1);
+    WriteFileWithin(root, root + "//doubled", AsBytes("new"));
+    EXPECT_EQ(top.Read("root/doubled"), "new");
 }
 
 // A log that is opened to have more added at its end must not hang on a pipe, nor add to a file that another name
