@@ -16,6 +16,9 @@
 namespace vantor {
 
 std::optional<Bytes> ReadFile(const std::string& path) {
+    // The system would read the file that the part before a NUL names.
+    if (path.find('\0') != std::string::npos)
+        return std::nullopt;
     // O_NONBLOCK keeps a named pipe from hanging the open; regular files ignore it.
     const int file = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (file < 0)
@@ -53,11 +56,9 @@ void WriteFileInExistingFolder(const std::string& path, ByteView content) {
 
 void WriteFileBelow(const std::string& root, std::string_view relativePath, ByteView content,
                     FolderBelow::Missing missingFolders) {
-    const auto [folderPath, name] = FolderBelow::Split(relativePath);
-    if (name.empty() || name == "." || name == "..")
-        throw Error("cannot write {}/{}: it names no file", root, relativePath);
-    const FolderBelow folder(root, folderPath, missingFolders);
-    const std::string target(name), shown = fmt::format("{}/{}", root, relativePath);
+    const std::string target = FolderBelow::CheckFileName(root, relativePath);
+    const FolderBelow folder(root, FolderBelow::Split(relativePath).first, missingFolders);
+    const std::string shown = fmt::format("{}/{}", root, relativePath);
     PendingFile pending(folder, target + ".~pending", shown);
     pending.Append(content);
     pending.CommitIn(folder, target, shown);
@@ -65,15 +66,25 @@ void WriteFileBelow(const std::string& root, std::string_view relativePath, Byte
 
 void WriteFileWithin(const std::string& root, const std::string& path, ByteView content) {
     const std::string folder = root.ends_with('/') ? root : root + "/";
-    if (!root.empty() && path.starts_with(folder))
-        WriteFileBelow(root, std::string_view(path).substr(folder.size()), content);
-    else
+    if (!root.empty() && path.starts_with(folder)) {
+        // A doubled slash after the root still names a place below it.
+        std::string_view relativePath = std::string_view(path).substr(folder.size());
+        relativePath.remove_prefix(std::min(relativePath.find_first_not_of('/'), relativePath.size()));
+        WriteFileBelow(root, relativePath, content);
+    } else {
         WriteFile(path, content);
+    }
 }
 
 bool FileExists(const std::string& path) {
     std::error_code ignored;
     return std::filesystem::is_regular_file(path, ignored);
+}
+
+bool IsLinkOrSharedFile(const std::string& path) {
+    struct stat status {};
+    return ::lstat(path.c_str(), &status) == 0 &&
+           (S_ISLNK(status.st_mode) || (S_ISREG(status.st_mode) && status.st_nlink > 1));
 }
 
 std::vector<std::string> ListFiles(const std::string& folder, Depth depth) {

@@ -9,7 +9,7 @@
 
 namespace vantor {
 
-/// The whole content of a regular file; nothing if it is missing, a folder, or unreadable.
+/// The whole content of a regular file; nothing if it is missing, a folder, or unreadable, or if the path holds a NUL.
 std::optional<Bytes> ReadFile(const std::string& path);
 
 /// Replaces the file in one step, making its folders first: the content goes to a temporary name, is synced and
@@ -29,6 +29,10 @@ void WriteFileBelow(const std::string& root, std::string_view relativePath, Byte
 void WriteFileWithin(const std::string& root, const std::string& path, ByteView content);
 
 bool FileExists(const std::string& path);
+
+/// Whether the name is a symbolic link, or a file that other names lead to as well: a writer that keeps the name must
+/// write through neither, since what it wrote would land in a file that is not its own.
+bool IsLinkOrSharedFile(const std::string& path);
 
 enum class Depth { TopOnly, All };
 

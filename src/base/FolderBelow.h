@@ -13,8 +13,8 @@ class FolderBelow {
 public:
     enum class Missing { Make, Fail };
 
-    /// Steps that are empty or "." are skipped. Throws Error if a step is "..", a link or no folder, or if it is
-    /// missing and may not or cannot be made.
+    /// Steps that are empty or "." are skipped. Throws Error if the path is absolute or holds a NUL, if a step is
+    /// "..", a link or no folder, or if it is missing and may not or cannot be made.
     FolderBelow(const std::string& root, std::string_view relativeFolder, Missing missing);
     ~FolderBelow();
     FolderBelow(const FolderBelow&) = delete;
@@ -29,9 +29,18 @@ public:
     /// The folder part of a relative path, and its last step.
     static std::pair<std::string_view, std::string_view> Split(std::string_view relativePath);
 
+    /// Throws Error unless a path from outside can only lead below `root`: it must be relative, hold no NUL and have
+    /// no ".." step. `root` only names it in the error.
+    static void CheckRelativePath(std::string_view root, std::string_view relativePath);
+    /// The same, and the path's last step, which must name a file. Throws Error.
+    static std::string CheckFileName(std::string_view root, std::string_view relativePath);
+
 private:
     int mHandle = -1;
 };
+
+/// A name from outside as an error message can show it: a NUL spelt out, and a long one cut short.
+std::string ShowName(std::string_view name);
 
 /// Removes a file, or a link in its place, below the root; false if there was none or it could not go.
 bool RemoveFileBelow(const std::string& root, std::string_view relativePath);

@@ -2,6 +2,8 @@
 
 #include "base/Error.h"
 #include "base/FolderBelow.h"
+#include "base/OwnFiles.h"
+#include "base/Retry.h"
 
 #include <fcntl.h>
 #include <fmt/core.h>
@@ -10,32 +12,47 @@
 
 #include <algorithm>
 #include <system_error>
+#include <utility>
 
 namespace vantor {
 namespace {
-
-constexpr int kFlags = O_WRONLY | O_CREAT | O_NOFOLLOW | O_APPEND | O_CLOEXEC;
+// O_NONBLOCK keeps a named pipe at the name from holding the open until some reader comes.
+constexpr int kFlags = O_WRONLY | O_CREAT | O_NOFOLLOW | O_APPEND | O_NONBLOCK | O_CLOEXEC;
 
 std::string AsideName(std::string_view name) {
     return std::string(name) + ".1";
+}
+
+/// A regular file that no other name leads to, and so no one else's.
+bool IsOwnFile(int file) {
+    struct stat status {};
+    return ::fstat(file, &status) == 0 && S_ISREG(status.st_mode) && status.st_nlink == 1;
 }
 
 } // namespace
 
 LogFile::LogFile(const std::string& root, std::string_view relativePath, Start start, std::size_t maxSize)
     : mMaxSize(maxSize) {
-    const auto [folderPath, name] = FolderBelow::Split(relativePath);
-    if (name.empty() || name == "." || name == "..")
-        throw Error("cannot open {}/{}: it names no file", root, relativePath);
-    const FolderBelow folder(root, folderPath, FolderBelow::Missing::Make);
-    const std::string file(name);
-    if (start == Start::AtEnd)
-        mFile = ::openat(folder.GetHandle(), file.c_str(), kFlags, 0644);
-    // A link is reported as ELOOP. Removing, rather than truncating, leaves alone whatever another name of the same
-    // file leads to.
-    if (start == Start::Empty || (mFile < 0 && errno == ELOOP)) {
+    const std::string file = FolderBelow::CheckFileName(root, relativePath);
+    OwnFiles::Claim(fmt::format("{}/{}", root, relativePath));
+    OwnFiles::Claim(fmt::format("{}/{}", root, AsideName(relativePath)));
+    const FolderBelow folder(root, FolderBelow::Split(relativePath).first, FolderBelow::Missing::Make);
+    const auto open = [&](int more) {
+        return RetryIfInterrupted([&] { return ::openat(folder.GetHandle(), file.c_str(), kFlags | more, 0644); });
+    };
+    if (start == Start::AtEnd) {
+        // ELOOP is a link, and ENXIO a pipe that no one reads.
+        mFile = open(0);
+        if (mFile < 0 && errno != ELOOP && errno != ENXIO)
+            throw Error("cannot open {}/{}: {}", root, relativePath, std::generic_category().message(errno));
+        if (mFile >= 0 && !IsOwnFile(mFile))
+            ::close(std::exchange(mFile, -1));
+    }
+    // A link, a pipe or a file with other names is replaced. Removing, rather than truncating, leaves alone whatever
+    // another name of the same file leads to.
+    if (mFile < 0) {
         ::unlinkat(folder.GetHandle(), file.c_str(), 0);
-        mFile = ::openat(folder.GetHandle(), file.c_str(), kFlags | O_EXCL, 0644);
+        mFile = open(O_EXCL);
     }
     if (mFile < 0)
         throw Error("cannot open {}/{}: {}", root, relativePath, std::generic_category().message(errno));
@@ -84,10 +101,11 @@ bool LogFile::Write(std::string_view text) {
 
 bool LogFile::MoveAside() {
     const std::string aside = AsideName(mName);
-    if (mFolder < 0 || ::renameat(mFolder, mName.c_str(), mFolder, aside.c_str()) != 0)
+    if (mFolder < 0 ||
+        RetryIfInterrupted([&] { return ::renameat(mFolder, mName.c_str(), mFolder, aside.c_str()); }) != 0)
         return false;
     // Whatever now has the name, none of it is this log's, so the new file must be made afresh.
-    const int file = ::openat(mFolder, mName.c_str(), kFlags | O_EXCL, 0644);
+    const int file = RetryIfInterrupted([&] { return ::openat(mFolder, mName.c_str(), kFlags | O_EXCL, 0644); });
     if (file < 0)
         return false; // The old file, now under the other name, gets the last line.
     ::close(mFile);

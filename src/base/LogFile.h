@@ -15,7 +15,8 @@ namespace vantor {
 /// one, and the new file begins with a line that says so: the newest lines are kept, and at most twice the bound.
 class LogFile {
 public:
-    /// Whether a file that is there already is replaced or gets more at its end. A link at the name is replaced.
+    /// Whether a file that is there already is replaced or gets more at its end. A link, a pipe or a file with other
+    /// names at the name is replaced.
     enum class Start { Empty, AtEnd };
 
     static constexpr std::size_t kDefaultMaxSize = 4 << 20;

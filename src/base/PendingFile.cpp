@@ -2,6 +2,7 @@
 
 #include "base/Error.h"
 #include "base/FolderBelow.h"
+#include "base/Retry.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -25,7 +26,7 @@ std::filesystem::path MakeFolderOf(const std::string& path) {
 /// Makes a rename inside the folder survive a power cut. Not every file system can, so a failure is no error.
 void SyncFolder(const std::filesystem::path& folder) {
     if (const int handle = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); handle >= 0) {
-        ::fsync(handle);
+        RetryIfInterrupted([&] { return ::fsync(handle); });
         ::close(handle);
     }
 }
@@ -53,7 +54,8 @@ PendingFile::PendingFile(const FolderBelow& folder, std::string name, std::strin
 // What a killed process has left, or a link that someone has put there, goes first.
 void PendingFile::Create() {
     ::unlinkat(mFolder, mPath.c_str(), 0);
-    mFile = ::openat(mFolder, mPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    mFile = RetryIfInterrupted(
+        [&] { return ::openat(mFolder, mPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644); });
     if (mFile < 0)
         ThrowWriteFailure(mShownPath);
 }
@@ -78,26 +80,31 @@ void PendingFile::Append(ByteView content) {
 
 void PendingFile::Commit(const std::string& path) {
     const std::filesystem::path folder = MakeFolderOf(path);
-    if (::fsync(mFile) != 0 || ::renameat(mFolder, mPath.c_str(), AT_FDCWD, path.c_str()) != 0)
+    if (!SyncAndRename(AT_FDCWD, path))
         ThrowWriteFailure(path);
     mCommitted = true;
     SyncFolder(folder);
 }
 
 void PendingFile::CommitBelow(const std::string& root, std::string_view relativePath) {
-    const auto [folderPath, name] = FolderBelow::Split(relativePath);
-    const std::string target = name.empty() || name == "." || name == ".." ? std::string() : std::string(name);
-    const FolderBelow folder(root, folderPath, FolderBelow::Missing::Make);
-    if (target.empty())
-        throw Error("cannot write {}{}: it names no file", root, relativePath);
-    CommitIn(folder, target, root + std::string(relativePath));
+    const std::string name = FolderBelow::CheckFileName(root, relativePath);
+    const FolderBelow folder(root, FolderBelow::Split(relativePath).first, FolderBelow::Missing::Make);
+    CommitIn(folder, name, fmt::format("{}/{}", root, relativePath));
 }
 
 void PendingFile::CommitIn(const FolderBelow& folder, const std::string& name, const std::string& shownPath) {
-    if (::fsync(mFile) != 0 || ::renameat(mFolder, mPath.c_str(), folder.GetHandle(), name.c_str()) != 0)
+    if (name.find('\0') != std::string::npos)
+        throw Error("cannot write {}: a name holds a NUL", ShowName(shownPath));
+    if (!SyncAndRename(folder.GetHandle(), name))
         ThrowWriteFailure(shownPath);
     mCommitted = true;
     folder.Sync();
+}
+
+// Both calls may be cut short by a signal that is caught, and both are safe to repeat.
+bool PendingFile::SyncAndRename(int folder, const std::string& name) const {
+    return RetryIfInterrupted([&] { return ::fsync(mFile); }) == 0 &&
+           RetryIfInterrupted([&] { return ::renameat(mFolder, mPath.c_str(), folder, name.c_str()); }) == 0;
 }
 
 } // namespace vantor

@@ -35,6 +35,7 @@ public:
 
 private:
     void Create();
+    bool SyncAndRename(int folder, const std::string& name) const;
 
     /// Where `mPath` is taken from: the working folder, or a folder of its own that this object holds open.
     int mFolder = AT_FDCWD;

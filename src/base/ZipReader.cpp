@@ -40,6 +40,39 @@ std::optional<std::size_t> ZipReader::Find(std::string_view name) const {
     return index ? std::optional(*index) : std::nullopt;
 }
 
+std::uint64_t ZipReader::GetSize(std::size_t index) const {
+    zip_stat_t claimed;
+    if (zip_stat_index(mArchive.get(), index, 0, &claimed) != 0 || !(claimed.valid & ZIP_STAT_SIZE))
+        throw Error("cannot read the zip entry {}: {}", mNames.at(index), zip_strerror(mArchive.get()));
+    return claimed.size;
+}
+
+void ZipReader::ReadInBlocks(std::size_t index, const std::function<void(ByteView)>& take) const {
+    const auto failure = [&name = mNames.at(index)](const char* reason) {
+        return Error("cannot read the zip entry {}: {}", name, reason);
+    };
+    const std::uint64_t stated = GetSize(index);
+    zip_file_t* file =
+        zip_fopen_index_encrypted(mArchive.get(), index, 0, mPassword.empty() ? nullptr : mPassword.c_str());
+    if (!file)
+        throw failure(zip_strerror(mArchive.get()));
+    const ScopeExit close([&] { zip_fclose(file); });
+
+    std::vector<std::uint8_t> block(std::size_t{64} << 10);
+    std::uint64_t total = 0;
+    // The library compares the checksum when a read reaches the end.
+    while (const zip_int64_t count = zip_fread(file, block.data(), block.size())) {
+        if (count < 0)
+            throw failure(zip_file_strerror(file));
+        total += static_cast<std::uint64_t>(count);
+        if (total > stated)
+            throw failure("its size is not the stated one");
+        take(ByteView(block.data(), static_cast<std::size_t>(count)));
+    }
+    if (total != stated)
+        throw failure("its size is not the stated one");
+}
+
 Bytes ZipReader::Read(std::size_t index, std::size_t limit) const {
     const auto failure = [&name = mNames.at(index)](const char* reason) {
         return Error("cannot read the zip entry {}: {}", name, reason);

@@ -4,6 +4,7 @@
 #include "base/StringMap.h"
 #include "base/Unpacking.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -24,6 +25,13 @@ public:
 
     /// The index of the first entry with that name, in any letter case.
     std::optional<std::size_t> Find(std::string_view name) const;
+
+    /// The size that the entry states for its content, which Read holds it to. Throws Error if it cannot be read.
+    std::uint64_t GetSize(std::size_t index) const;
+
+    /// The content handed over in blocks as it is unpacked, so that no more than a block is held at once: the whole
+    /// of it only once no Error was thrown, which happens as for Read, and if it is not the stated size.
+    void ReadInBlocks(std::size_t index, const std::function<void(ByteView)>& take) const;
 
     /// Throws Error if the entry is damaged, the password is wrong, or the content is larger than `limit`.
     Bytes Read(std::size_t index, std::size_t limit = kMaxUnpackedSize) const;

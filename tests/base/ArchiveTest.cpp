@@ -89,7 +89,16 @@ TEST(Zip, TrustsNoStatedSizeAndGivesNoDamagedContent) {
                     EXPECT_LT(read.capacity(), 5'000'000) << at;
                 }
             } catch (const Error&) {
-                continue;
+            }
+            // Block by block, what has been handed over is only whole once no error came.
+            try {
+                if (const ZipReader reader(damaged); !reader.GetNames().empty()) {
+                    Bytes blocks;
+                    reader.ReadInBlocks(
+                        0, [&](ByteView block) { blocks.insert(blocks.end(), block.begin(), block.end()); });
+                    EXPECT_EQ(blocks, content) << at;
+                }
+            } catch (const Error&) {
             }
         }
     }

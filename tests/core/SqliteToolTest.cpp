@@ -77,7 +77,23 @@ TEST_F(SqliteToolTest, ALinkPlantedAtAJournalNameGoesBeforeTheNextStatement) {
     ASSERT_TRUE(rows->Read());
     EXPECT_EQ(rows->GetInt32(0), 4);
     EXPECT_EQ(outside.Read("theirs"), "not a journal");
-    EXPECT_TRUE(logged.Has("was a link, and is removed"));
+    EXPECT_TRUE(logged.Has("was a link, or a file with other names, and is removed"));
+}
+
+// A link at the database's own name, even one planted after whatever looked at it, is refused by the opening itself;
+// and a file that other names lead to as well is refused like one.
+TEST_F(SqliteToolTest, ALinkOrAFileWithOtherNamesAtTheDatabaseNameIsNotOpened) {
+    const test::TempFolder outside;
+    const test::LogCapture logged;
+    std::filesystem::create_symlink(outside.Write("linked.db", ""), Folder / "linked.db");
+    std::filesystem::create_hard_link(outside.Write("shared.db", ""), Folder / "shared.db");
+    for (const char* name : {"linked.db", "shared.db"}) {
+        SqliteTool tool;
+        tool.OpenDB("URI=file:" + Folder / name);
+        EXPECT_THROW(tool.ExecuteCmd("CREATE TABLE t(k)"), Error) << name;
+        EXPECT_EQ(outside.Read(name), "") << name;
+    }
+    EXPECT_EQ(logged.Count("Sqlite: ", Severity::Error), 2);
 }
 
 } // namespace

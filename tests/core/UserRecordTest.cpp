@@ -1,5 +1,6 @@
 #include "core/config/UserRecord.h"
 
+#include "support/TempFolder.h"
 #include "support/TestEngine.h"
 
 #include <gtest/gtest.h>
@@ -92,7 +93,7 @@ TEST_F(UserRecordTest, ALinkAtTheRecordIsMovedAsideAndAFreshRecordLasts) {
     std::filesystem::create_symlink(journal, Save / "user2.qdb-journal");
 
     Reopen().SetInt("installed", 1);
-    EXPECT_TRUE(Logged.Has("was a link; it is now"));
+    EXPECT_TRUE(Logged.Has("was a link, or a file with other names; it is now"));
     EXPECT_EQ(Reopen().GetInt("installed"), 1);
     EXPECT_EQ(outside.Read("record"), "theirs");
     EXPECT_EQ(outside.Read("journal"), "not a journal");
@@ -126,6 +127,29 @@ TEST_F(UserRecordTest, AJournalLinkPlantedDuringPlayGoesAndThePlayersValuesAreKe
     const auto rows = disk.ExecuteQuery("SELECT COUNT(*) FROM ClientInfo WHERE ClientValue = '5'");
     ASSERT_TRUE(rows->Read());
     EXPECT_EQ(rows->GetString(0), "2");
+}
+
+// Hard links do what a symbolic link would: a name that the record shares with a file elsewhere is moved aside, and
+// journal names shared with files elsewhere are removed, so that the next start writes none of those files.
+TEST_F(UserRecordTest, ARecordOrJournalWithOtherNamesIsNotWrittenThrough) {
+    Reopen().SetInt("gold", 7);
+    UserRecord::Instance().CloseDB();
+    const test::TempFolder outside;
+    std::filesystem::rename(Save / "user2.qdb", outside / "record");
+    std::filesystem::create_hard_link(outside / "record", Save / "user2.qdb");
+    const std::string before = outside.Read("record");
+    for (const char* ending : {"-wal", "-shm", "-journal"})
+        std::filesystem::create_hard_link(outside.Write(ending, "not a journal"), Save / "user2.qdb" + ending);
+
+    Reopen().SetInt("installed", 1);
+    EXPECT_TRUE(Logged.Has("was a link, or a file with other names; it is now"));
+    EXPECT_EQ(Reopen().GetInt("installed"), 1);
+    EXPECT_EQ(UserRecord::Instance().GetInt("gold", 0), 0);
+    EXPECT_EQ(outside.Read("record"), before);
+    EXPECT_EQ(std::filesystem::hard_link_count(Save / "user2.qdb"), 1u);
+    for (const char* ending : {"-wal", "-shm", "-journal"})
+        EXPECT_EQ(outside.Read(ending), "not a journal") << ending;
+    EXPECT_EQ(std::filesystem::hard_link_count(Save / "user2.qdb.link-1"), 2u);
 }
 
 } // namespace

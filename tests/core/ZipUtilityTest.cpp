@@ -1,6 +1,8 @@
 #include "core/io/ZipUtility.h"
 
 #include "base/Files.h"
+#include "base/FolderBelow.h"
+#include "base/OwnFiles.h"
 #include "base/ZipWriter.h"
 #include "support/LogCapture.h"
 #include "support/TempFolder.h"
@@ -44,18 +46,45 @@ TEST_F(ZipUtilityTest, AFailedBuildDestroysNoEarlierArchive) {
     EXPECT_THROW(ZipUtility::ZipFileList({}, Folder / "no/folder.zip", "", nullptr), Error);
 }
 
-TEST_F(ZipUtilityTest, ExtractionStopsAtAnEntryThatLeavesTheFolder) {
-    std::filesystem::create_directories(Folder / "out");
+// An archive unpacks whole or leaves the target folder as it was: nothing of it stays after a bad entry, whether that
+// comes first or last.
+TEST_F(ZipUtilityTest, AnArchiveWithAnEntryThatLeavesTheFolderOrTakesAnotherPlaceLeavesNothing) {
+    std::filesystem::create_directories(Folder / "out/taken.txt");
     std::filesystem::create_directory_symlink(Folder.GetPath(), Folder / "out/link");
-    for (const std::string& name :
-         {Folder / "escaped", {"../escaped"}, {"a/../../escaped"}, {"..\\escaped"}, {"link/escaped"}}) {
-        WriteFile(Folder / "bad.zip", WriteZip(std::vector<ZipEntry>{{"before", {}}, {name, {}}, {"after", {}}}));
-        EXPECT_FALSE(ZipUtility::UnzipFile(Folder / "bad.zip", Folder / "out", "")) << name;
+    OwnFiles::Claim(Folder.Write("out/own.qdb", "the player's"));
+    const std::vector<std::string> names = {
+        Folder / "escaped", "../escaped", "a/../../escaped", "..\\escaped", "link/escaped", "link/",
+        "taken.txt",        "own.qdb",    "own.qdb-journal",
+    };
+    for (const std::string& name : names) {
+        WriteFile(Folder / "bad.zip",
+                  WriteZip(std::vector<ZipEntry>{{"before", {}}, {"in/deep/before", {}}, {name, {}}, {"after", {}}}));
+        EXPECT_FALSE(ZipUtility::UnzipFile(Folder / "bad.zip", Folder / "out", "")) << ShowName(name);
     }
-    EXPECT_EQ(Logged.Count("[ZipUtility.UnzipFile]: ", Severity::Error), 5);
-    EXPECT_TRUE(FileExists(Folder / "out/before"));
+    EXPECT_EQ(Logged.Count("[ZipUtility.UnzipFile]: ", Severity::Error), static_cast<int>(names.size()));
+    EXPECT_EQ(Folder.Read("out/own.qdb"), "the player's");
     EXPECT_FALSE(FileExists(Folder / "escaped"));
-    EXPECT_FALSE(FileExists(Folder / "out/after"));
+    std::vector<std::string> left;
+    for (const auto& item : std::filesystem::directory_iterator(Folder / "out"))
+        left.push_back(item.path().filename());
+    EXPECT_THAT(left, testing::UnorderedElementsAre("taken.txt", "link", "own.qdb"));
+}
+
+// Many tools write no entry for a folder, only the paths of the files in it.
+TEST_F(ZipUtilityTest, FoldersWithoutEntriesOfTheirOwnAreMade) {
+    WriteFile(Folder / "plain.zip",
+              WriteZip(std::vector<ZipEntry>{{"a/b/c.txt", ToBytes("c")}, {"a/d.txt", ToBytes("d")}}));
+    ASSERT_TRUE(ZipUtility::UnzipFile(Folder / "plain.zip", Folder / "new/out", ""));
+    EXPECT_EQ(Folder.Read("new/out/a/b/c.txt") + Folder.Read("new/out/a/d.txt"), "cd");
+}
+
+// Each entry stays below the bound of one, but together they unpack to more than an archive may.
+TEST_F(ZipUtilityTest, AnArchiveThatUnpacksToTooMuchIsRefusedBeforeAnythingIsWritten) {
+    const Bytes zeros(std::size_t{130} << 20, 0);
+    WriteFile(Folder / "large.zip", WriteZip(std::vector<ZipEntry>{{"one", zeros}, {"two", zeros}}));
+    EXPECT_FALSE(ZipUtility::UnzipFile(Folder / "large.zip", Folder / "out", ""));
+    EXPECT_TRUE(Logged.Has("unpacks to more than"));
+    EXPECT_FALSE(std::filesystem::exists(Folder / "out"));
 }
 
 } // namespace

@@ -1,7 +1,9 @@
 #include "core/config/UserRecord.h"
 
 #include "base/Error.h"
+#include "base/Files.h"
 #include "base/Log.h"
+#include "base/OwnFiles.h"
 #include "base/Text.h"
 #include "engine/world/Application.h"
 
@@ -15,11 +17,11 @@ void UserRecord::InitDB() {
         return;
     mPath = fmt::format("{}/{}", engine::Application::GetSavePath(), mDbName);
     mSqlTool.emplace();
-    std::error_code ignored;
-    if (std::filesystem::is_symlink(std::filesystem::symlink_status(mPath, ignored)))
+    OwnFiles::Claim(mPath);
+    if (IsLinkOrSharedFile(mPath))
         MoveLinkAside();
-    if (std::filesystem::is_symlink(std::filesystem::symlink_status(mPath, ignored)))
-        return; // Said by MoveLinkAside; the values then live until the process ends.
+    if (IsLinkOrSharedFile(mPath) || !SqliteTool::RemoveLinksAtJournals(mPath))
+        return; // Said already; the values then live until the process ends.
     mSqlTool->OpenDB("URI=file:" + mPath);
     try {
         mSqlTool->ExecuteCmd(
@@ -29,9 +31,10 @@ void UserRecord::InitDB() {
     }
 }
 
-// A link at the record's name would have the player's values written wherever it leads, and refusing it would make
-// every start a first one. Whoever made it may want it, so the link itself is renamed, and what it leads to is never
-// touched. This is said even with the log off, since the player's progress starts again.
+// A link at the record's name, or another name of the same file, would have the player's values written into a file
+// that is not the record's own, and refusing it would make every start a first one. Whoever made it may want it, so
+// the name itself is moved aside, and what it leads to is never touched. This is said even with the log off, since the
+// player's progress starts again.
 void UserRecord::MoveLinkAside() const {
     std::string aside;
     std::error_code failure;
@@ -40,9 +43,12 @@ void UserRecord::MoveLinkAside() const {
         aside = fmt::format("{}.link-{}", mPath, number);
     std::filesystem::rename(mPath, aside, failure);
     const std::string notice =
-        failure ? fmt::format("UserRecord: {} is a link and cannot be moved aside ({}), so it is not opened", mPath,
-                              failure.message())
-                : fmt::format("UserRecord: {} was a link; it is now {}, and a new record starts", mPath, aside);
+        failure ? fmt::format("UserRecord: {} is a link, or a file with other names, and cannot be moved aside ({}), "
+                              "so it is not opened",
+                              mPath, failure.message())
+                : fmt::format(
+                      "UserRecord: {} was a link, or a file with other names; it is now {}, and a new record starts",
+                      mPath, aside);
     if (Log::IsEnabled())
         Log::Warning("{}", notice);
     else

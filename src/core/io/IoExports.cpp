@@ -1,6 +1,8 @@
 #include "core/io/IoExports.h"
 
 #include "base/Json.h"
+#include "base/Log.h"
+#include "base/OwnFiles.h"
 #include "binding/Exports.h"
 #include "core/ScriptRoutine.h"
 #include "core/io/FileUtils.h"
@@ -120,6 +122,16 @@ bool UnzipFile(const std::string& archivePath, const std::string& folder, const 
     return ZipUtility::UnzipFile(archivePath, folder, password.value_or(""));
 }
 
+/// A script may open any database but the client's own, whose values it would otherwise change behind their owners.
+void OpenDB(SqliteTool& tool, std::string_view connection) {
+    const std::string_view path = connection.substr(std::min(connection.find(':') + 1, connection.size()));
+    if (OwnFiles::IsOwn(std::string(path))) {
+        tool.CloseDB();
+        return Log::Error("Sqlite: {} is one of the client's own files, which are not for scripts to open", path);
+    }
+    tool.OpenDB(connection);
+}
+
 } // namespace
 
 void ExportIo(binding::Exports& lua) {
@@ -149,7 +161,7 @@ void ExportIo(binding::Exports& lua) {
 
     lua.Class<SqliteTool>("VantorClient.SqliteTool")
         .Constructor<&binding::New<SqliteTool>>()
-        .Method<&SqliteTool::OpenDB>("OpenDB")
+        .Method<&OpenDB>("OpenDB")
         .Method<&SqliteTool::CloseDB>("CloseDB")
         .Method<&RunSql<&SqliteTool::ExecuteQuery>>("ExecuteQuery")
         .Method<&RunSql<&SqliteTool::ExecuteCmd>>("ExecuteCmd");

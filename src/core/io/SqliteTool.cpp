@@ -1,12 +1,15 @@
 #include "core/io/SqliteTool.h"
 
 #include "base/Error.h"
+#include "base/Files.h"
 #include "base/Log.h"
+#include "base/OwnFiles.h"
 
 #include <sqlite3.h>
+#include <unistd.h>
 
-#include <filesystem>
 #include <span>
+#include <system_error>
 
 namespace vantor {
 namespace {
@@ -99,7 +102,20 @@ void SqliteTool::OpenDB(std::string_view connection) {
         return;
     }
     const std::string path(connection.substr(kConnectionPrefix.size()));
-    if (sqlite3_open(path.c_str(), &mDbConnection) != SQLITE_OK) {
+    try {
+        CheckFullPath(path);
+    } catch (const Error& failure) {
+        Log::Error("Sqlite: {}", failure.what());
+        return;
+    }
+    // Another name of the same file would have the database written into a file that someone else may hold.
+    if (IsLinkOrSharedFile(path)) {
+        Log::Error("Sqlite: {} is a link, or a file with other names, and is not opened", path);
+        return;
+    }
+    // A link at the name, even one planted after it was looked at, is refused rather than followed.
+    constexpr int kFlags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOFOLLOW;
+    if (sqlite3_open_v2(path.c_str(), &mDbConnection, kFlags, nullptr) != SQLITE_OK) {
         Log::Error("Sqlite: {}: {}", sqlite3_errmsg(mDbConnection), path);
         CloseDB();
         return;
@@ -111,13 +127,12 @@ void SqliteTool::OpenDB(std::string_view connection) {
 bool SqliteTool::RemoveLinksAtJournals(const std::string& path) {
     bool allGone = true;
     for (const char* ending : {"-journal", "-wal", "-shm"}) {
-        std::error_code failure;
-        if (const std::string name = path + ending;
-            std::filesystem::is_symlink(std::filesystem::symlink_status(name, failure))) {
-            if (std::filesystem::remove(name, failure)) {
-                Log::Warning("{} was a link, and is removed", name);
+        if (const std::string name = path + ending; IsLinkOrSharedFile(name)) {
+            if (::unlink(name.c_str()) == 0) {
+                Log::Warning("{} was a link, or a file with other names, and is removed", name);
             } else {
-                Log::Error("{} is a link, and cannot be removed: {}", name, failure.message());
+                Log::Error("{} is a link, or a file with other names, and cannot be removed: {}", name,
+                           std::generic_category().message(errno));
                 allGone = false;
             }
         }

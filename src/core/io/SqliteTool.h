@@ -24,8 +24,8 @@ public:
     SqliteTool(const SqliteTool&) = delete;
     SqliteTool& operator=(const SqliteTool&) = delete;
 
-    /// Takes "URI=file:" followed by a path, and makes the file if there is none. A failure is logged and leaves the
-    /// tool closed.
+    /// Takes "URI=file:" followed by a path, and makes the file if there is none. A link at the file's name is not
+    /// followed. A failure is logged and leaves the tool closed.
     void OpenDB(std::string_view connection);
 
     /// Also closes the reader of the last query.
@@ -40,9 +40,10 @@ public:
     /// Runs every statement to its end. False if all of them were queries. Throws Error with SQLite's message.
     bool ExecuteCmd(std::string_view sql, const Values& values = {});
 
-    /// Removes a link that stands at one of the journal names of the database at `path`: SQLite would write the
-    /// journal wherever it led. A journal is the database's own scratch file, so nothing of anyone else's is lost.
-    /// False, and logged, if a link stays: the database must not be opened then.
+    /// Removes a link, or a file that other names lead to as well, that stands at one of the journal names of the
+    /// database at `path`: SQLite would write the journal into whatever it led to. A journal is the database's own
+    /// scratch file, so nothing of anyone else's is lost. False, and logged, if one stays: the database must not be
+    /// opened then.
     static bool RemoveLinksAtJournals(const std::string& path);
 
 private:

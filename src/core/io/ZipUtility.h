@@ -21,8 +21,10 @@ public:
     static bool ZipFileList(const std::vector<std::string>& paths, const std::string& archivePath,
                             const std::string& password, const ZipFilter& filter);
 
-    /// Stops with false, after a log line, at the first entry that is damaged, would land outside `folder`, or lies in
-    /// a folder that neither exists nor has an earlier entry. What was extracted until then stays.
+    /// Unpacks whole or not at all: false, after a log line, if an entry is damaged or would land outside `folder`,
+    /// if the archive unpacks to more than 256 MiB or than the disk has room for, or if an entry's place is taken by
+    /// a folder, a link or one of the client's own files. Entries are unpacked into a folder of their own inside
+    /// `folder` first, and moved into place once all are whole. Folders that have no entry of their own are made.
     static bool UnzipFile(const std::string& archivePath, const std::string& folder, const std::string& password);
 
     /// Opens an archive in memory. Throws Error.

@@ -1,6 +1,7 @@
 #include "base/Encoding.h"
 #include "base/Error.h"
 #include "base/Files.h"
+#include "base/OwnFiles.h"
 #include "base/ScopeExit.h"
 #include "core/GameTool.h"
 #include "engine/machine/CrashReporter.h"
@@ -20,7 +21,11 @@ void GameTool::WriteClipboard(const std::string& content) {
     engine::Machine::SetClipboard(content);
 }
 
+// Both take any full path a script names, except one of the client's own files or their journals: a folder at a
+// journal's name would stop every write of the database.
 bool GameTool::WriteImage(const std::string& path, ByteView bytes) {
+    CheckFullPath(path);
+    OwnFiles::Refuse(path);
     WriteFileInExistingFolder(path, bytes);
     return true;
 }
@@ -33,6 +38,8 @@ std::string GameTool::ReadImageToBase64(const std::string& path) {
 }
 
 bool GameTool::CreateDirectory(const std::string& path) {
+    CheckFullPath(path);
+    OwnFiles::Refuse(path);
     if (std::filesystem::is_directory(path))
         return true;
     std::filesystem::create_directories(path);

@@ -1,4 +1,5 @@
 #include "base/Files.h"
+#include "base/FolderBelow.h"
 #include "base/Log.h"
 #include "core/GameTool.h"
 #include "core/io/FileUtils.h"
@@ -10,13 +11,18 @@
 namespace vantor {
 namespace {
 
+constexpr std::string_view kFolder = "screen_shots";
+
 template <class Encode>
 std::string Capture(engine::RenderTexture* texture, std::string_view fileName, Encode&& encode) {
     if (!texture || fileName.empty())
         return {};
     try {
-        // The name comes from the scripts, and whatever it says, the picture stays in the folder.
-        const std::string relativePath = fmt::format("screen_shots/{}", fileName);
+        // The name comes from the scripts, and whatever it says, the picture stays in the folder: an absolute name is
+        // refused rather than taken as one below it. What is returned names exactly what was written.
+        const std::string folder = FileUtils::CombinePath(engine::Application::GetSavePath(), kFolder);
+        FolderBelow::CheckRelativePath(folder, fileName);
+        const std::string relativePath = fmt::format("{}/{}", kFolder, fileName);
         WriteFileBelow(engine::Application::GetSavePath(), relativePath, encode(texture->ReadPicture()));
         return FileUtils::CombinePath(engine::Application::GetSavePath(), relativePath);
     } catch (const std::runtime_error& failure) {

@@ -1,8 +1,10 @@
 #include "resources/assets/AssetPathCache.h"
 
 #include "base/Error.h"
+#include "base/Files.h"
 #include "base/FolderBelow.h"
 #include "base/Log.h"
+#include "base/OwnFiles.h"
 #include "core/io/FileUtils.h"
 #include "core/io/SqliteTool.h"
 #include "core/io/ZipUtility.h"
@@ -199,14 +201,17 @@ Bytes AssetPathCache::InitScriptList() {
 void AssetPathCache::InitDB() {
     if (mDatabase)
         return;
-    // The database would be written wherever a link at its name or its journal's led. It only tells what has been
+    // The database would be written into whatever a link at its name or its journal's led to, or another name of the
+    // same file. It only tells what has been
     // downloaded, so a new one costs no more than fetching those files again. Where a link cannot go, there is no
     // database: the packaged copies serve, and downloads are not recorded.
     const std::string path = AssetConfig::GetPersistentDataPath().append(kDbName);
-    if (std::error_code failure; std::filesystem::is_symlink(std::filesystem::symlink_status(path, failure))) {
+    OwnFiles::Claim(path);
+    if (std::error_code failure; IsLinkOrSharedFile(path)) {
         if (!std::filesystem::remove(path, failure))
-            return Log::Error("{} is a link, and cannot be removed: {}; it is not opened", path, failure.message());
-        Log::Warning("{} was a link, and is replaced", path);
+            return Log::Error("{} is a link, or a file with other names, and cannot be removed: {}; it is not opened",
+                              path, failure.message());
+        Log::Warning("{} was a link, or a file with other names, and is replaced", path);
     }
     if (!SqliteTool::RemoveLinksAtJournals(path))
         return Log::Error("{} is not opened", path);

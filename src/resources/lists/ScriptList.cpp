@@ -3,6 +3,7 @@
 #include "base/Error.h"
 #include "base/Files.h"
 #include "base/Log.h"
+#include "base/OwnFiles.h"
 #include "base/Text.h"
 #include "core/io/ZipUtility.h"
 #include "engine/world/Application.h"
@@ -18,7 +19,9 @@ std::string ScriptList::GetServerName(int version) {
 }
 
 std::string ScriptList::GetSavePath() {
-    return engine::Application::GetSavePath() + "/_list.db";
+    std::string path = engine::Application::GetSavePath() + "/_list.db";
+    OwnFiles::Claim(path);
+    return path;
 }
 
 std::optional<std::vector<std::string>> ScriptList::Parse(ByteView compressed) {

@@ -2,9 +2,11 @@
 
 #include "base/Files.h"
 #include "base/Log.h"
+#include "base/OwnFiles.h"
 #include "base/Text.h"
 #include "core/AppInterface.h"
 #include "engine/world/Time.h"
+#include "resources/assets/AssetConfig.h"
 #include "resources/assets/AssetPathCache.h"
 #include "resources/update/ResDownloadHandler.h"
 
@@ -64,12 +66,14 @@ private:
 };
 
 /// A file list comes from outside. It must reach neither beyond the writable folder, nor the player's record and the
-/// update's own bookkeeping at its top: even a folder under the name of a database's journal would stop every write.
+/// update's own bookkeeping at its top, nor any other of the client's own files, such as the logs: even a folder under
+/// the name of a database's journal would stop every write.
 bool IsDownloadPath(std::string_view filePath) {
     const std::string path = std::filesystem::path(filePath).lexically_normal();
     const auto isOwnFile = [&](std::string_view own) { return EqualsIgnoreCase(path.substr(0, own.size()), own); };
     return IsContainedPath(filePath) && !path.ends_with('/') && !isOwnFile("user2.qdb") &&
-           !isOwnFile(AssetPathCache::kDbName) && !isOwnFile("_list.db") && !isOwnFile(ResSaveThread::kSpoolPrefix);
+           !isOwnFile(AssetPathCache::kDbName) && !isOwnFile("_list.db") && !isOwnFile(ResSaveThread::kSpoolPrefix) &&
+           !OwnFiles::IsOwn(AssetConfig::GetPersistentDataPath() + path);
 }
 
 } // namespace

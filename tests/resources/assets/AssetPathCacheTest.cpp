@@ -4,6 +4,7 @@
 #include "base/Files.h"
 #include "base/ScopeExit.h"
 #include "core/io/SqliteTool.h"
+#include "support/TempFolder.h"
 #include "support/TestEngine.h"
 
 #include <fcntl.h>
@@ -68,6 +69,19 @@ TEST_F(AssetPathCacheTest, WithADamagedDatabaseThePackageStillServes) {
     EXPECT_EQ(Cache.GetBundlePath("a.ab"), Save / "v2/a");
 }
 
+// A database or journal that shares its file with another name is replaced, and that file stays as it was.
+TEST_F(AssetPathCacheTest, ADatabaseWithOtherNamesIsReplacedNotWrittenThrough) {
+    const test::TempFolder outside;
+    for (const char* name : {"game2.qdb", "game2.qdb-journal"})
+        std::filesystem::create_hard_link(outside.Write(name, "theirs"), Save / name);
+    Cache.InitDB();
+    EXPECT_TRUE(Cache.UpdateDBCache("a.ab", "v2/a", "12", 1));
+    for (const char* name : {"game2.qdb", "game2.qdb-journal"})
+        EXPECT_EQ(outside.Read(name), "theirs") << name;
+    EXPECT_EQ(std::filesystem::hard_link_count(Save / "game2.qdb"), 1u);
+    EXPECT_TRUE(Logged.Has("game2.qdb was a link, or a file with other names, and is replaced"));
+}
+
 // Another connection holds the write lock, so the row cannot go: then neither may the file, and the download is not
 // forgotten.
 TEST_F(AssetPathCacheTest, ADownloadWhoseRowCannotGoStaysWithItsFile) {
@@ -116,7 +130,8 @@ TEST_F(AssetPathCacheTest, ALinkThatCannotBeRemovedLeavesTheDatabaseClosed) {
             std::filesystem::remove(link);
         });
         Cache.InitDB();
-        EXPECT_TRUE(Logged.Has(fmt::format("{} is a link, and cannot be removed", link))) << name;
+        EXPECT_TRUE(Logged.Has(fmt::format("{} is a link, or a file with other names, and cannot be removed", link)))
+            << name;
         EXPECT_FALSE(Logged.Has(link + " was a link")) << name;
         EXPECT_FALSE(Cache.UpdateDBCache("a.ab", "v2/a", "12", 1)) << name;
         EXPECT_TRUE(std::filesystem::is_symlink(link)) << name;

@@ -1,4 +1,5 @@
 #include "base/Files.h"
+#include "base/OwnFiles.h"
 #include "resources/lists/ScriptList.h"
 #include "resources/update/UpdateNote.h"
 #include "support/DownloadRig.h"
@@ -85,8 +86,10 @@ TEST_F(ResDownloadMgrTest, WhatAFailedAttemptHasSpooledIsNoPartOfTheFile) {
 }
 
 TEST_F(ResDownloadMgrTest, AListCannotReachOutsideTheFolderNorThePlayersRecord) {
-    const std::string paths[] = {"../out",      App / "out",         "a/../../up", "a\\..\\..\\back",       "",
-                                 "./user2.qdb", "game2.qdb-journal", "_list.db",   ".//user2.qdb-journal/x"};
+    const std::string paths[] = {
+        "../out",      App / "out",         "a/../../up", "a\\..\\..\\back",        "",
+        "./user2.qdb", "game2.qdb-journal", "_list.db",   ".//user2.qdb-journal/x", "Logs/game.log"};
+    OwnFiles::Claim(Save / "Logs/game.log");
     std::string list;
     for (const std::string& path : paths)
         list += fmt::format("b{}|{}|0|{}|0\n", list.size(), path, ResCrc32({}));
