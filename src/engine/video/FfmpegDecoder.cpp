@@ -182,14 +182,28 @@ public:
         track.Rewind();
 
         const ffmpeg::Owner<SwrContext, swr_free> converter(swr_alloc());
-        const auto convert = [&](const AVFrame* frame) {
+        // Null has the converter give up the last few samples that it holds back.
+        const auto append = [&](const AVFrame* frame) {
             const ffmpeg::Frame converted(av_frame_alloc());
             converted->format = AV_SAMPLE_FMT_S16;
             converted->sample_rate = samples.rate;
             av_channel_layout_default(&converted->ch_layout, samples.channels);
-            Check(swr_convert_frame(converter.get(), converted.get(), frame), "the film's sound cannot be converted");
+            const int result = swr_convert_frame(converter.get(), converted.get(), frame);
             const auto* values = reinterpret_cast<const std::int16_t*>(converted->data[0]);
-            samples.values.insert(samples.values.end(), values, values + converted->nb_samples * samples.channels);
+            if (result >= 0)
+                samples.values.insert(samples.values.end(), values, values + converted->nb_samples * samples.channels);
+            return result;
+        };
+        // A frame's channel layout, rate or sample format may differ from the one before, as where a broadcast
+        // switches between mono and surround: the converter is set up again for it, after the samples of the last.
+        const auto convert = [&](const AVFrame* frame) {
+            int result = append(frame);
+            if (result == AVERROR_INPUT_CHANGED) {
+                Check(append(nullptr), "the film's sound cannot be converted");
+                swr_close(converter.get());
+                result = append(frame);
+            }
+            Check(result, "the film's sound cannot be converted");
         };
         // Each frame is measured before it is converted, since one at a low rate may become many times as long.
         const auto fits = [&](const AVFrame& frame) {
@@ -200,7 +214,6 @@ public:
         };
         for (const AVFrame* frame; !mCancelled && (frame = track.Read()) && fits(*frame);)
             convert(frame);
-        // The converter holds back the last few samples until it is told that no more will come.
         if (swr_is_initialized(converter.get()))
             convert(nullptr);
         return samples;

@@ -11,10 +11,13 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <functional>
 #include <limits>
+#include <map>
 
 extern "C" {
+#include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
 }
 
@@ -86,6 +89,87 @@ std::string Rewrite(const std::string& path, const std::function<bool(AVMediaTyp
     std::string film(reinterpret_cast<const char*>(content), size);
     av_free(content);
     av_packet_free(&packet);
+    avformat_free_context(output);
+    avformat_close_input(&input);
+    return film;
+}
+
+/// The pictures of the film at `path` with a sound track of AC-3, whose frames each say their own channel layout:
+/// `frames` of a tone at 48000 samples a second, frame i with `channelsOf(i)` channels.
+std::string WithSoundOfChannels(const std::string& path, int frames, const std::function<int(int)>& channelsOf) {
+    const std::string pictures = path + ".pictures.mp4";
+    std::ofstream(pictures, std::ios::binary) << Rewrite(
+        path, [](AVMediaType type) { return type == AVMEDIA_TYPE_VIDEO; },
+        [](AVPacket&, AVMediaType, bool) { return true; });
+    AVFormatContext* input = nullptr;
+    if (avformat_open_input(&input, pictures.c_str(), nullptr, nullptr) != 0 ||
+        avformat_find_stream_info(input, nullptr) < 0)
+        throw Error("cannot read the pictures back");
+    AVFormatContext* output = nullptr;
+    avformat_alloc_output_context2(&output, nullptr, "mp4", nullptr);
+    AVStream* video = avformat_new_stream(output, nullptr);
+    avcodec_parameters_copy(video->codecpar, input->streams[0]->codecpar);
+    video->time_base = input->streams[0]->time_base;
+
+    const AVCodec* ac3 = avcodec_find_encoder(AV_CODEC_ID_AC3);
+    std::map<int, AVCodecContext*> encoders;
+    const auto encoderOf = [&](int channels) {
+        AVCodecContext*& encoder = encoders[channels];
+        if (!encoder) {
+            encoder = avcodec_alloc_context3(ac3);
+            encoder->sample_fmt = AV_SAMPLE_FMT_FLTP;
+            encoder->sample_rate = 48'000;
+            encoder->bit_rate = 96'000;
+            encoder->time_base = {1, 48'000};
+            av_channel_layout_default(&encoder->ch_layout, channels);
+            if (avcodec_open2(encoder, ac3, nullptr) < 0)
+                throw Error("cannot open an AC-3 encoder");
+        }
+        return encoder;
+    };
+    AVStream* sound = avformat_new_stream(output, nullptr);
+    avcodec_parameters_from_context(sound->codecpar, encoderOf(channelsOf(0)));
+    sound->time_base = {1, 48'000};
+    avio_open_dyn_buf(&output->pb);
+    if (int r = avformat_write_header(output, nullptr); r < 0)
+        throw Error("cannot write the header {}", r);
+
+    AVPacket* packet = av_packet_alloc();
+    while (av_read_frame(input, packet) == 0) {
+        packet->stream_index = video->index;
+        av_packet_rescale_ts(packet, input->streams[0]->time_base, video->time_base);
+        av_interleaved_write_frame(output, packet);
+    }
+    AVFrame* frame = av_frame_alloc();
+    for (int i = 0; i < frames; ++i) {
+        AVCodecContext* encoder = encoderOf(channelsOf(i));
+        av_frame_unref(frame);
+        frame->format = encoder->sample_fmt;
+        frame->nb_samples = encoder->frame_size;
+        av_channel_layout_copy(&frame->ch_layout, &encoder->ch_layout);
+        frame->pts = static_cast<std::int64_t>(i) * encoder->frame_size;
+        av_frame_get_buffer(frame, 0);
+        for (int channel = 0; channel < frame->ch_layout.nb_channels; ++channel)
+            for (int at = 0; at < frame->nb_samples; ++at)
+                reinterpret_cast<float*>(frame->data[channel])[at] =
+                    0.2f * std::sin(2 * 3.14159f * 440 * (frame->pts + at) / 48'000);
+        avcodec_send_frame(encoder, frame);
+        while (avcodec_receive_packet(encoder, packet) == 0) {
+            packet->stream_index = sound->index;
+            packet->pts = packet->dts = frame->pts;
+            packet->duration = encoder->frame_size;
+            av_interleaved_write_frame(output, packet);
+        }
+    }
+    av_write_trailer(output);
+    std::uint8_t* content = nullptr;
+    const int size = avio_close_dyn_buf(output->pb, &content);
+    std::string film(reinterpret_cast<const char*>(content), size);
+    av_free(content);
+    av_frame_free(&frame);
+    av_packet_free(&packet);
+    for (auto& [channels, encoder] : encoders)
+        avcodec_free_context(&encoder);
     avformat_free_context(output);
     avformat_close_input(&input);
     return film;
@@ -187,6 +271,24 @@ TEST_F(VideoTest, AFilmFromTheNetworkNeverHoldsUpAFrame) {
         ASSERT_TRUE(StepUntil([&] { return !Player.IsPlaying(); }));
     }
     EXPECT_EQ(Heard, "finished LoadFailed ");
+}
+
+TEST_F(VideoTest, TheSoundFollowsAChangeOfItsChannelLayout) {
+    // AC-3 frames of 1536 samples; the layout changes for one frame, and for the rest of the film.
+    const std::string pictures = App.Write("pictures.mp4", Film);
+    const std::pair<const char*, std::function<int(int)>> tracks[] = {
+        {"stereo for one frame", [](int frame) { return frame == 10 ? 2 : 1; }},
+        {"mono from the middle on", [](int frame) { return frame < 15 ? 2 : 1; }},
+    };
+    for (const auto& [name, channelsOf] : tracks) {
+        const std::string film = WithSoundOfChannels(pictures, 31, channelsOf);
+        const std::size_t frames = CountSoundFrames(film);
+        // The converter may keep back or add a few samples at a change; far fewer than a frame.
+        EXPECT_NEAR(static_cast<double>(frames), 31 * 1536, 256) << name;
+        Play(film);
+        Step(60);
+        EXPECT_EQ(std::exchange(Heard, ""), "finished ") << name;
+    }
 }
 
 TEST_F(VideoTest, ADamagedPacketIsSkippedWithOneWarningAndTheFilmPlaysToItsEnd) {
