@@ -134,14 +134,15 @@ private:
 
 class FfmpegDecoder final : public VideoDecoder {
 public:
-    FfmpegDecoder(const std::string& address, const std::string& url, const std::atomic<bool>& cancelled)
+    FfmpegDecoder(const std::string& address, const std::string& url, const std::atomic<bool>& cancelled,
+                  double networkTimeout)
         : mAddress(address), mCancelled(cancelled) {
         // Other formats and protocols, playlists for one, could make a film open further files.
         AVDictionary* options = nullptr;
         const ScopeExit release([&] { av_dict_free(&options); });
         av_dict_set(&options, "protocol_whitelist", IsRemoteVideo(url) ? "http,https,tcp,tls" : "file", 0);
         av_dict_set(&options, "tls_verify", "1", 0);
-        av_dict_set(&options, "rw_timeout", "10000000", 0);
+        av_dict_set_int(&options, "rw_timeout", std::llround(networkTimeout * 1e6), 0);
 
         AVFormatContext* file = avformat_alloc_context();
         file->interrupt_callback = {[](void* self) -> int { return static_cast<FfmpegDecoder*>(self)->mCancelled; },
@@ -295,15 +296,16 @@ bool IsRemoteVideo(const std::string& address) {
     return address.starts_with("http://") || address.starts_with("https://");
 }
 
-std::unique_ptr<VideoDecoder> OpenVideo(const std::string& address, const std::atomic<bool>& cancelled) {
+std::unique_ptr<VideoDecoder> OpenVideo(const std::string& address, const std::atomic<bool>& cancelled,
+                                        double networkTimeout) {
     ffmpeg::Silence();
     if (IsRemoteVideo(address))
-        return std::make_unique<FfmpegDecoder>(address, address, cancelled);
+        return std::make_unique<FfmpegDecoder>(address, address, cancelled, networkTimeout);
     constexpr std::string_view kFileScheme = "file://";
     const std::string path = address.substr(address.starts_with(kFileScheme) ? kFileScheme.size() : 0);
     if (std::error_code ignored; !FileExists(path))
         throw Error("{}", std::filesystem::is_directory(path, ignored) ? "it is a folder, not a film" : "no such file");
-    return std::make_unique<FfmpegDecoder>(address, "file:" + path, cancelled);
+    return std::make_unique<FfmpegDecoder>(address, "file:" + path, cancelled, networkTimeout);
 }
 
 } // namespace vantor::engine

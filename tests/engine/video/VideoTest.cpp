@@ -7,6 +7,7 @@
 #include "engine/world/ObjectTable.h"
 #include "engine/world/SceneObject.h"
 #include "support/CannedHttpServer.h"
+#include "support/Pace.h"
 #include "support/TestEngine.h"
 
 #include <gtest/gtest.h>
@@ -260,8 +261,12 @@ TEST_F(VideoTest, LoopsWithoutCallingBackAndMayBeDestroyedByItsCallback) {
 TEST_F(VideoTest, AFilmFromTheNetworkNeverHoldsUpAFrame) {
     test::CannedHttpServer server;
     server.SetFile(Film);
+    // The loopback server answers late on a busy machine, but always answers.
+    Player.NetworkTimeout = test::Patience(60);
     Player.SetUrl(server.GetUrl("/stall"));
     Player.Play();
+    // Frames go on while the decoder waits for the rest of the answer, however long that takes to be asked for.
+    ASSERT_TRUE(StepUntil([&] { return server.WasAsked("/stall"); }));
     Step(100);
     EXPECT_EQ(Player.GetTime(), 0);
 
