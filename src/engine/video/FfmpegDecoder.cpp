@@ -9,6 +9,7 @@
 #include <cmath>
 #include <filesystem>
 #include <functional>
+#include <limits>
 #include <optional>
 
 extern "C" {
@@ -102,8 +103,11 @@ private:
     void Feed() {
         const int result = av_read_frame(&mFile, mPacket.get());
         const ScopeExit release([&] { av_packet_unref(mPacket.get()); });
-        if (result == AVERROR_EOF ? IsCutShort() : mPacket->flags & AV_PKT_FLAG_CORRUPT)
-            throw Error("the film is cut short");
+        // A packet that is read only in part, or listed past the end of the file, is lost to a file that was cut
+        // short, or to damaged tables in a whole one.
+        if (result == AVERROR_EOF ? IsListedPastEnd() : mPacket->flags & AV_PKT_FLAG_CORRUPT)
+            throw Error("{}", IsCutShort() ? "the film is cut short"
+                                           : "the film is damaged: its tables list packets past the end of the file");
         // No packet at all brings out the frames that the codec still holds back.
         if (result == AVERROR_EOF)
             return void(Check(avcodec_send_packet(mCodec.get(), nullptr), "the film's last packets cannot be decoded"));
@@ -118,10 +122,34 @@ private:
     }
 
     /// Whether the index has the last packet end beyond the end of the file.
-    bool IsCutShort() const {
+    bool IsListedPastEnd() const {
         const AVIndexEntry* last = avformat_index_get_entry(&mStream, avformat_index_get_entries_count(&mStream) - 1);
         const std::int64_t fileSize = avio_size(mFile.pb);
         return last && fileSize >= 0 && last->pos > fileSize - last->size;
+    }
+
+    /// Whether the file ends inside one of the boxes that make it up, as a copy that was cut off does; a whole one
+    /// ends with its last box. It moves the reading position, and so comes only before a failure.
+    bool IsCutShort() const {
+        AVIOContext& file = *mFile.pb;
+        const std::int64_t fileSize = avio_size(&file);
+        constexpr std::int64_t kHeader = 8, kLongHeader = 16;
+        for (std::int64_t at = 0; at < fileSize;) {
+            if (fileSize - at < kHeader || avio_seek(&file, at, SEEK_SET) != at)
+                return true;
+            std::uint64_t size = avio_rb32(&file);
+            avio_skip(&file, 4); // The type.
+            if (size == 1)
+                size = fileSize - at < kLongHeader ? std::numeric_limits<std::uint64_t>::max() : avio_rb64(&file);
+            else if (size == 0) // The box goes on to the end of the file.
+                return false;
+            if (size < kHeader)
+                return false;
+            if (size > static_cast<std::uint64_t>(fileSize - at))
+                return true;
+            at += static_cast<std::int64_t>(size);
+        }
+        return false;
     }
 
     AVFormatContext& mFile;

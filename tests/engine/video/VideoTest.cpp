@@ -1,6 +1,7 @@
 #include "base/Error.h"
 #include "engine/audio/Mixer.h"
 #include "engine/render/Texture2D.h"
+#include "engine/video/Ffmpeg.h"
 #include "engine/video/TestFilm.h"
 #include "engine/video/VideoDecoder.h"
 #include "engine/video/VideoPlayer.h"
@@ -176,6 +177,41 @@ std::string WithSoundOfChannels(const std::string& path, int frames, const std::
     return film;
 }
 
+/// The film with `bytes` written over it, `offset` bytes after the type of the `nth` box of that type.
+std::string Overwrite(std::string film, std::string_view type, int nth, std::size_t offset, std::string_view bytes) {
+    std::size_t at = film.find(type);
+    for (int i = 0; i < nth && at != std::string::npos; ++i)
+        at = film.find(type, at + 1);
+    if (at == std::string::npos || at + offset + bytes.size() > film.size())
+        throw Error("the film has no box {} #{} to overwrite", type, nth);
+    film.replace(at + offset, bytes.size(), bytes);
+    return film;
+}
+
+/// The film with its tables moved in front of its packets, as a film meant to be shown while it is fetched has them.
+std::string MoveTablesToFront(const std::string& film) {
+    const auto readSize = [](std::string_view bytes, std::size_t at) {
+        std::size_t size = 0;
+        for (int byte = 0; byte < 4; ++byte)
+            size = size << 8 | static_cast<std::uint8_t>(bytes[at + byte]);
+        return size;
+    };
+    std::string front, tables, packets;
+    for (std::size_t at = 0; at < film.size(); at += readSize(film, at)) {
+        const std::string box = film.substr(at, readSize(film, at));
+        (box.substr(4, 4) == "moov" ? tables : box.substr(4, 4) == "mdat" ? packets : front) += box;
+    }
+    // Every chunk of packets now lies further on by the length of the tables.
+    for (std::size_t table = tables.find("stco"); table != std::string::npos; table = tables.find("stco", table + 1))
+        for (std::size_t entry = 0, count = readSize(tables, table + 8); entry < count; ++entry) {
+            const std::size_t at = table + 12 + 4 * entry;
+            const std::size_t moved = readSize(tables, at) + tables.size();
+            for (int byte = 0; byte < 4; ++byte)
+                tables[at + byte] = static_cast<char>(moved >> (24 - 8 * byte));
+        }
+    return front + tables + packets;
+}
+
 struct VideoTest : testing::Test, test::TestEngine {
     VideoTest() {
         Player.OnFinished = [this] { Heard += "finished "; };
@@ -339,6 +375,53 @@ TEST_F(VideoTest, ADamagedFilmReportsOneErrorAndNeverFinishes) {
         Step();
         EXPECT_EQ(std::exchange(Heard, ""), "LoadFailed ") << address;
     }
+}
+
+TEST_F(VideoTest, ADamagedFilmIsRefusedInWordsThatSayWhatIsWrong) {
+    const std::string streamable = MoveTablesToFront(Film);
+    // The first tables of each kind are the pictures'. After its type, a table of sizes has its version and flags,
+    // one size for all or 0, a count and the sizes; a table of durations has a count and pairs of counts and
+    // durations.
+    const std::tuple<const char*, std::string, std::string_view> films[] = {
+        {"one size for all that is far too large", Overwrite(Film, "stsz", 0, 8, "\x01"),
+         "the film is damaged: its tables list packets past the end of the file"},
+        {"one packet far larger than the file", Overwrite(Film, "stsz", 0, 20, "\x29\x4E\x73"),
+         "the film cannot be read (it states a count or size too large to hold)"},
+        {"more durations than any film has", Overwrite(Film, "stts", 0, 4, std::string(8, '\x55')),
+         "the file is not an MP4 film, or is damaged (it states a count or size too large to hold)"},
+        {"durations that run backwards", Overwrite(Film, "stts", 0, 35, "\x74\x99\xBE\xE3"),
+         "the film's pictures cannot be read from their start (invalid data)"},
+        {"a streamable film cut in the middle", streamable.substr(0, streamable.size() * 2 / 3),
+         "the film is cut short"},
+    };
+    for (const auto& [name, film, reason] : films) {
+        Logged.Clear();
+        Play(film);
+        Step(60);
+        EXPECT_NE(std::exchange(Heard, ""), "finished ") << name;
+        EXPECT_TRUE(Logged.Has(fmt::format("The video \"{}\" cannot be played: {}", App / "a film: 100%.mp4", reason)))
+            << name;
+        EXPECT_FALSE(Logged.Has("Error number") || Logged.Has("not permitted") || Logged.Has("allocate memory"))
+            << name;
+    }
+    // The whole streamable film plays.
+    Play(streamable);
+    Step(60);
+    EXPECT_EQ(Heard, "finished ");
+}
+
+TEST(VideoCodes, NameWhatTheDecodersFindRatherThanTheirNumbers) {
+    // What readers and decoders return for bad input: a code of their own, -1, or a number that names nothing.
+    const std::pair<int, std::string_view> codes[] = {
+        {AVERROR_INVALIDDATA, "invalid data"},
+        {-1, "invalid data"},
+        {-50531338, "invalid data"},
+        {AVERROR(ENOMEM), "it states a count or size too large to hold"},
+        {AVERROR_PATCHWELCOME, "it uses a feature that cannot be decoded"},
+        {AVERROR(ECONNREFUSED), "Connection refused"},
+    };
+    for (const auto& [code, words] : codes)
+        EXPECT_EQ(ffmpeg::ToText(code), words) << code;
 }
 
 TEST_F(VideoTest, ADamagedSoundPacketNeverMakesMoreSilenceThanThePicturesLast) {
