@@ -1,6 +1,7 @@
 #include "base/Picture.h"
 
 #include "base/Error.h"
+#include "base/Log.h"
 #include "base/ScopeExit.h"
 
 #include <png.h>
@@ -137,7 +138,9 @@ Picture DecodeJpeg(ByteView file) {
     const tjhandle codec = tjInitDecompress();
     const ScopeExit release([&] { tjDestroy(codec); });
     int width = 0, height = 0, sampling = 0, colorSpace = 0;
-    if (tjDecompressHeader3(codec, file.data(), file.size(), &width, &height, &sampling, &colorSpace) != 0) {
+    // A warning is reported as a failure too, once the header is read; the pixels repeat it, and decide.
+    if (tjDecompressHeader3(codec, file.data(), file.size(), &width, &height, &sampling, &colorSpace) != 0 &&
+        tjGetErrorCode(codec) != TJERR_WARNING) {
         if (!HasJpegEnd(file))
             throw Error("bad JPEG: the file ends before its pixels");
         throw Error("bad JPEG: {}", tjGetErrorStr2(codec));
@@ -154,11 +157,27 @@ Picture DecodeJpeg(ByteView file) {
     Picture picture = MakePicture(width, height);
     const bool isInked = colorSpace == TJCS_CMYK || colorSpace == TJCS_YCCK;
     Bytes inks(isInked ? picture.pixels.size() * 4 : 0);
-    if (tjDecompress2(codec, file.data(), file.size(), isInked ? inks.data() : &picture.pixels[0].r, width, 0, height,
+    // libjpeg makes up an end marker wherever the data runs out, and warns the same way whether only the marker was
+    // missing or half the scan. Given a real one, a file that lacked only that decodes cleanly, while one whose scan
+    // is cut still runs out of data within it. A file that lacks its marker and is damaged besides is taken for one
+    // that is cut.
+    Bytes ended;
+    const bool isEnded = HasJpegEnd(file);
+    if (!isEnded) {
+        ended.assign(file.begin(), file.end());
+        ended.insert(ended.end(), {0xFF, 0xD9});
+    }
+    const ByteView whole = isEnded ? file : ByteView(ended);
+    if (tjDecompress2(codec, whole.data(), whole.size(), isInked ? inks.data() : &picture.pixels[0].r, width, 0, height,
                       isInked ? TJPF_CMYK : TJPF_RGBA, TJFLAG_BOTTOMUP | TJFLAG_LIMITSCANS) != 0) {
-        if (!HasJpegEnd(file))
+        if (!isEnded)
             throw Error("bad JPEG: the file ends before the last of its pixels");
-        throw Error("bad JPEG: {}", tjGetErrorStr2(codec));
+        // After a warning every pixel is decoded, as well as the damage allows, which is how viewers show the file.
+        if (tjGetErrorCode(codec) != TJERR_WARNING)
+            throw Error("bad JPEG: {}", tjGetErrorStr2(codec));
+        Log::Warning("A JPEG of {} x {} is damaged, and shown as it decodes: {}", width, height, tjGetErrorStr2(codec));
+    } else if (!isEnded) {
+        Log::Warning("A JPEG of {} x {} ends without its end marker, and is shown whole", width, height);
     }
     if (isInked)
         ConvertInks(inks, picture);

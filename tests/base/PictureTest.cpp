@@ -1,6 +1,7 @@
 #include "base/Picture.h"
 
 #include "base/Error.h"
+#include "support/LogCapture.h"
 
 #include <gtest/gtest.h>
 #include <png.h>
@@ -210,12 +211,76 @@ TEST(Picture, ACmykJpegComesOutInItsColours) {
     EXPECT_PRED2(near, picture.At(8, 44), (Color32{128, 128, 128, 255}));
 }
 
+/// Where a marker starts, or the end if there is none.
+std::size_t FindMarker(const Bytes& file, std::uint8_t marker) {
+    const std::size_t at = AsText(file).find(std::string{'\xFF', static_cast<char>(marker)});
+    return at == std::string_view::npos ? file.size() : at;
+}
+
+TEST(Picture, AJpegThatLibjpegOnlyWarnsAboutIsShownWithOneWarning) {
+    const Bytes whole = EncodeJpeg(MakeStripes(), 90);
+    const Picture intact = DecodePicture(whole);
+    const std::size_t scan = FindMarker(whole, 0xDA);
+    ASSERT_LT(scan, whole.size());
+    const std::size_t scanData = scan + 2 + (whole[scan + 2] << 8 | whole[scan + 3]);
+    const auto changed = [&](auto change) {
+        Bytes file = whole;
+        change(file);
+        return file;
+    };
+    struct Case {
+        const char* name;
+        Bytes file;
+        /// Empty if the picture is shown; else how the refusal begins.
+        std::string_view refusal = {};
+        /// Whether the damage leaves the pixels as they were.
+        bool keepsPixels = true;
+    };
+    const Case cases[] = {
+        {"without its end marker", changed([](Bytes& file) { file.resize(file.size() - 2); })},
+        {"without the last byte of its end marker", changed([](Bytes& file) { file.pop_back(); })},
+        {"a stray byte before the tables",
+         changed([&](Bytes& file) { file.insert(file.begin() + FindMarker(file, 0xDB), 0x42); })},
+        {"a stray byte before the scan", changed([&](Bytes& file) { file.insert(file.begin() + scan, 0x42); })},
+        {"a spectral range a baseline scan has no use for", changed([&](Bytes& file) { file[scanData - 2] = 10; })},
+        {"successive approximation in a baseline scan", changed([&](Bytes& file) { file[scanData - 1] = 0x11; })},
+        {"scan data damaged in a whole file",
+         changed([&](Bytes& file) { file[scanData + (file.size() - scanData) / 2] ^= 0x5A; }),
+         {},
+         false},
+        {"half its scan missing", changed([&](Bytes& file) { file.resize(scanData + (file.size() - scanData) / 2); }),
+         "bad JPEG: the file ends before the last of its pixels"},
+        {"half its scan missing and a made-up end marker",
+         changed([&](Bytes& file) {
+             file.resize(scanData + (file.size() - scanData) / 2);
+             file.insert(file.end(), {0xFF, 0xD9});
+         }),
+         {},
+         false},
+    };
+    for (const Case& test : cases) {
+        const test::LogCapture log;
+        try {
+            const Picture picture = DecodePicture(test.file);
+            EXPECT_TRUE(test.refusal.empty()) << test.name;
+            ASSERT_EQ(picture.width, intact.width) << test.name;
+            ASSERT_EQ(picture.height, intact.height) << test.name;
+            EXPECT_TRUE(!test.keepsPixels || picture.pixels == intact.pixels) << test.name;
+            EXPECT_EQ(log.Count("JPEG", Severity::Warning), 1) << test.name;
+        } catch (const Error& error) {
+            EXPECT_FALSE(test.refusal.empty()) << test.name << ": " << error.what();
+            EXPECT_TRUE(std::string_view(error.what()).starts_with(test.refusal)) << test.name << ": " << error.what();
+            EXPECT_EQ(log.Count("JPEG"), 0) << test.name;
+        }
+    }
+}
+
 TEST(Picture, AFileCutAnywhereIsRefusedForWhatIsWrongWithIt) {
-    // A PNG needs no end marker once its pixels are whole.
-    constexpr std::size_t kPngEnd = 12;
+    // Neither format needs its end marker once its pixels are whole.
+    constexpr std::size_t kPngEnd = 12, kJpegEnd = 2;
     const std::tuple<Bytes, std::size_t, std::string_view> files[] = {
         {EncodePng(MakeStripes()), kPngEnd, "bad PNG: the file ends early"},
-        {EncodeJpeg(MakeStripes(), 90), 0, "bad JPEG: the file ends"}};
+        {EncodeJpeg(MakeStripes(), 90), kJpegEnd, "bad JPEG: the file ends"}};
     for (const auto& [file, unneeded, complaint] : files)
         for (std::size_t length = 4; length < file.size() - unneeded; ++length)
             try {

@@ -5,6 +5,9 @@
 #include <fmt/core.h>
 #include <httplib.h>
 
+#include <mutex>
+#include <set>
+
 namespace vantor::test {
 namespace {
 
@@ -33,6 +36,8 @@ struct CannedHttpServer::State {
     std::thread thread;
     int port = 0;
     std::atomic<bool> stopping = false;
+    mutable std::mutex mutex;
+    std::set<std::string, std::less<>> asked;
     const std::atomic<bool> atOnce = true;
 };
 
@@ -45,6 +50,11 @@ CannedHttpServer::CannedHttpServer() : mState(std::make_unique<State>()) {
                [](const Request&, Response& response) { response.set_redirect("file://" + SourcePath("test")); });
     server.Get("/stall", [this](const Request&, Response& response) { SendHalf(response, mState->stopping); });
     server.Get("/cut", [this](const Request&, Response& response) { SendHalf(response, mState->atOnce); });
+    server.set_pre_routing_handler([this](const Request& request, Response&) {
+        const std::lock_guard lock(mState->mutex);
+        mState->asked.insert(request.path);
+        return httplib::Server::HandlerResponse::Unhandled;
+    });
     // A connection that is kept open would hold up the server's end.
     server.set_keep_alive_max_count(1);
 
@@ -66,6 +76,11 @@ void CannedHttpServer::SetFile(std::string content) {
         response.status = request.ranges.empty() ? 200 : 206;
         response.set_content(content, "application/octet-stream");
     });
+}
+
+bool CannedHttpServer::WasAsked(std::string_view path) const {
+    const std::lock_guard lock(mState->mutex);
+    return mState->asked.contains(path);
 }
 
 std::string CannedHttpServer::GetUrl(std::string_view path) const {

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace vantor::test {
 
@@ -24,6 +25,8 @@ public:
     void SetFile(std::string content);
 
     std::string GetUrl(std::string_view path) const;
+    /// Whether a request for the path has come, whatever the answer.
+    bool WasAsked(std::string_view path) const;
 
 private:
     struct State;

@@ -1,6 +1,6 @@
 #pragma once
 
-// For this folder's source files only: it brings in FFmpeg.
+// For this folder's source files and their tests only: it brings in FFmpeg.
 
 #include "base/Error.h"
 
@@ -15,10 +15,26 @@ extern "C" {
 
 namespace vantor::engine::ffmpeg {
 
-/// What a negative result means.
+/// What a negative result means. The library's own words are kept where they are true of a film; the codes that
+/// its readers and decoders give for bad input are named for what they find. A decoder that fails without a code of
+/// its own returns -1, which would read as "operation not permitted", or a number that names nothing, and one
+/// complains of memory when the film states a count or size beyond what any can hold.
 inline std::string ToText(int result) {
+    switch (result) {
+    case AVERROR(EPERM):
+    case AVERROR_INVALIDDATA:
+    case AVERROR_BUG:
+    case AVERROR_BUG2:
+    case AVERROR_UNKNOWN: return "invalid data";
+    case AVERROR(ENOMEM): return "it states a count or size too large to hold";
+    case AVERROR(ENOSYS):
+    case AVERROR_PATCHWELCOME: return "it uses a feature that cannot be decoded";
+    case AVERROR_EOF: return "its data runs past the end of the file";
+    default: break;
+    }
     char text[AV_ERROR_MAX_STRING_SIZE] = {};
-    av_strerror(result, text, sizeof text);
+    if (av_strerror(result, text, sizeof text) < 0)
+        return "invalid data";
     return text;
 }
 

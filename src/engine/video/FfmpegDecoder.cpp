@@ -9,6 +9,7 @@
 #include <cmath>
 #include <filesystem>
 #include <functional>
+#include <limits>
 #include <optional>
 
 extern "C" {
@@ -102,8 +103,11 @@ private:
     void Feed() {
         const int result = av_read_frame(&mFile, mPacket.get());
         const ScopeExit release([&] { av_packet_unref(mPacket.get()); });
-        if (result == AVERROR_EOF ? IsCutShort() : mPacket->flags & AV_PKT_FLAG_CORRUPT)
-            throw Error("the film is cut short");
+        // A packet that is read only in part, or listed past the end of the file, is lost to a file that was cut
+        // short, or to damaged tables in a whole one.
+        if (result == AVERROR_EOF ? IsListedPastEnd() : mPacket->flags & AV_PKT_FLAG_CORRUPT)
+            throw Error("{}", IsCutShort() ? "the film is cut short"
+                                           : "the film is damaged: its tables list packets past the end of the file");
         // No packet at all brings out the frames that the codec still holds back.
         if (result == AVERROR_EOF)
             return void(Check(avcodec_send_packet(mCodec.get(), nullptr), "the film's last packets cannot be decoded"));
@@ -118,10 +122,34 @@ private:
     }
 
     /// Whether the index has the last packet end beyond the end of the file.
-    bool IsCutShort() const {
+    bool IsListedPastEnd() const {
         const AVIndexEntry* last = avformat_index_get_entry(&mStream, avformat_index_get_entries_count(&mStream) - 1);
         const std::int64_t fileSize = avio_size(mFile.pb);
         return last && fileSize >= 0 && last->pos > fileSize - last->size;
+    }
+
+    /// Whether the file ends inside one of the boxes that make it up, as a copy that was cut off does; a whole one
+    /// ends with its last box. It moves the reading position, and so comes only before a failure.
+    bool IsCutShort() const {
+        AVIOContext& file = *mFile.pb;
+        const std::int64_t fileSize = avio_size(&file);
+        constexpr std::int64_t kHeader = 8, kLongHeader = 16;
+        for (std::int64_t at = 0; at < fileSize;) {
+            if (fileSize - at < kHeader || avio_seek(&file, at, SEEK_SET) != at)
+                return true;
+            std::uint64_t size = avio_rb32(&file);
+            avio_skip(&file, 4); // The type.
+            if (size == 1)
+                size = fileSize - at < kLongHeader ? std::numeric_limits<std::uint64_t>::max() : avio_rb64(&file);
+            else if (size == 0) // The box goes on to the end of the file.
+                return false;
+            if (size < kHeader)
+                return false;
+            if (size > static_cast<std::uint64_t>(fileSize - at))
+                return true;
+            at += static_cast<std::int64_t>(size);
+        }
+        return false;
     }
 
     AVFormatContext& mFile;
@@ -134,14 +162,15 @@ private:
 
 class FfmpegDecoder final : public VideoDecoder {
 public:
-    FfmpegDecoder(const std::string& address, const std::string& url, const std::atomic<bool>& cancelled)
+    FfmpegDecoder(const std::string& address, const std::string& url, const std::atomic<bool>& cancelled,
+                  double networkTimeout)
         : mAddress(address), mCancelled(cancelled) {
         // Other formats and protocols, playlists for one, could make a film open further files.
         AVDictionary* options = nullptr;
         const ScopeExit release([&] { av_dict_free(&options); });
         av_dict_set(&options, "protocol_whitelist", IsRemoteVideo(url) ? "http,https,tcp,tls" : "file", 0);
         av_dict_set(&options, "tls_verify", "1", 0);
-        av_dict_set(&options, "rw_timeout", "10000000", 0);
+        av_dict_set_int(&options, "rw_timeout", std::llround(networkTimeout * 1e6), 0);
 
         AVFormatContext* file = avformat_alloc_context();
         file->interrupt_callback = {[](void* self) -> int { return static_cast<FfmpegDecoder*>(self)->mCancelled; },
@@ -182,14 +211,28 @@ public:
         track.Rewind();
 
         const ffmpeg::Owner<SwrContext, swr_free> converter(swr_alloc());
-        const auto convert = [&](const AVFrame* frame) {
+        // Null has the converter give up the last few samples that it holds back.
+        const auto append = [&](const AVFrame* frame) {
             const ffmpeg::Frame converted(av_frame_alloc());
             converted->format = AV_SAMPLE_FMT_S16;
             converted->sample_rate = samples.rate;
             av_channel_layout_default(&converted->ch_layout, samples.channels);
-            Check(swr_convert_frame(converter.get(), converted.get(), frame), "the film's sound cannot be converted");
+            const int result = swr_convert_frame(converter.get(), converted.get(), frame);
             const auto* values = reinterpret_cast<const std::int16_t*>(converted->data[0]);
-            samples.values.insert(samples.values.end(), values, values + converted->nb_samples * samples.channels);
+            if (result >= 0)
+                samples.values.insert(samples.values.end(), values, values + converted->nb_samples * samples.channels);
+            return result;
+        };
+        // A frame's channel layout, rate or sample format may differ from the one before, as where a broadcast
+        // switches between mono and surround: the converter is set up again for it, after the samples of the last.
+        const auto convert = [&](const AVFrame* frame) {
+            int result = append(frame);
+            if (result == AVERROR_INPUT_CHANGED) {
+                Check(append(nullptr), "the film's sound cannot be converted");
+                swr_close(converter.get());
+                result = append(frame);
+            }
+            Check(result, "the film's sound cannot be converted");
         };
         // Each frame is measured before it is converted, since one at a low rate may become many times as long.
         const auto fits = [&](const AVFrame& frame) {
@@ -200,7 +243,6 @@ public:
         };
         for (const AVFrame* frame; !mCancelled && (frame = track.Read()) && fits(*frame);)
             convert(frame);
-        // The converter holds back the last few samples until it is told that no more will come.
         if (swr_is_initialized(converter.get()))
             convert(nullptr);
         return samples;
@@ -282,15 +324,16 @@ bool IsRemoteVideo(const std::string& address) {
     return address.starts_with("http://") || address.starts_with("https://");
 }
 
-std::unique_ptr<VideoDecoder> OpenVideo(const std::string& address, const std::atomic<bool>& cancelled) {
+std::unique_ptr<VideoDecoder> OpenVideo(const std::string& address, const std::atomic<bool>& cancelled,
+                                        double networkTimeout) {
     ffmpeg::Silence();
     if (IsRemoteVideo(address))
-        return std::make_unique<FfmpegDecoder>(address, address, cancelled);
+        return std::make_unique<FfmpegDecoder>(address, address, cancelled, networkTimeout);
     constexpr std::string_view kFileScheme = "file://";
     const std::string path = address.substr(address.starts_with(kFileScheme) ? kFileScheme.size() : 0);
     if (std::error_code ignored; !FileExists(path))
         throw Error("{}", std::filesystem::is_directory(path, ignored) ? "it is a folder, not a film" : "no such file");
-    return std::make_unique<FfmpegDecoder>(address, "file:" + path, cancelled);
+    return std::make_unique<FfmpegDecoder>(address, "file:" + path, cancelled, networkTimeout);
 }
 
 } // namespace vantor::engine

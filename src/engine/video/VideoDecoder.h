@@ -36,7 +36,11 @@ public:
 /// Whether the address is an HTTP or HTTPS URL. Any other is a file's path, with or without "file://".
 bool IsRemoteVideo(const std::string& address);
 
+/// Seconds that a film from the network may go without a byte arriving before it fails.
+constexpr double kVideoNetworkTimeout = 10;
+
 /// Opens an MP4 film with FFmpeg. Once `cancelled` is set, whatever the decoder is doing fails soon. Throws Error.
-std::unique_ptr<VideoDecoder> OpenVideo(const std::string& address, const std::atomic<bool>& cancelled);
+std::unique_ptr<VideoDecoder> OpenVideo(const std::string& address, const std::atomic<bool>& cancelled,
+                                        double networkTimeout = kVideoNetworkTimeout);
 
 } // namespace vantor::engine

@@ -60,7 +60,7 @@ void VideoPlayer::OnUpdate() {
     if (!mPlaying)
         return SetPhaseWanted(Phase::Update, false);
     if (!mStream)
-        mStream = std::make_unique<VideoStream>(mUrl);
+        mStream = std::make_unique<VideoStream>(mUrl, NetworkTimeout);
     // Time stands still while the network has nothing to show.
     if (!mStream->Peek())
         return Hold();

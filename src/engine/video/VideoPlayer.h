@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/audio/Sound.h"
+#include "engine/video/VideoDecoder.h"
 #include "engine/world/Component.h"
 
 namespace vantor::engine {
@@ -38,6 +39,8 @@ public:
     void ListFields(FieldVisitor& fields) override;
 
     bool Loop = false;
+    /// Seconds that a film from the network may go without a byte arriving; then it fails to load or decode.
+    double NetworkTimeout = kVideoNetworkTimeout;
     /// At the end of a film that does not loop.
     std::function<void()> OnFinished;
     /// The player has stopped, and logged the reason as a warning.

@@ -11,7 +11,8 @@ constexpr std::size_t kFramesAhead = 4;
 
 } // namespace
 
-VideoStream::VideoStream(std::string address) : mAddress(std::move(address)), mThread([this] { Decode(); }) {}
+VideoStream::VideoStream(std::string address, double networkTimeout)
+    : mAddress(std::move(address)), mNetworkTimeout(networkTimeout), mThread([this] { Decode(); }) {}
 
 VideoStream::~VideoStream() {
     {
@@ -54,7 +55,7 @@ void VideoStream::Push(Item item) {
 void VideoStream::Decode() {
     VideoError error = VideoError::LoadFailed;
     try {
-        const std::unique_ptr<VideoDecoder> decoder = OpenVideo(mAddress, mCancelled);
+        const std::unique_ptr<VideoDecoder> decoder = OpenVideo(mAddress, mCancelled, mNetworkTimeout);
         error = VideoError::DecodeFailed;
         if (std::optional<AudioSamples> sound = decoder->ReadSound())
             mSound = std::make_shared<const AudioSamples>(std::move(*sound));

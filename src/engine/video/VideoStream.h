@@ -25,7 +25,7 @@ public:
         std::string reason;
     };
 
-    explicit VideoStream(std::string address);
+    VideoStream(std::string address, double networkTimeout);
     ~VideoStream();
 
     /// The next item, which stays until Pop; a failure is the last. It waits for a file's decoder, so that a film
@@ -43,6 +43,7 @@ private:
     void Push(Item item);
 
     const std::string mAddress;
+    const double mNetworkTimeout;
     std::shared_ptr<const AudioSamples> mSound;
     std::atomic<bool> mCancelled = false;
     std::mutex mMutex;

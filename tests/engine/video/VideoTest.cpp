@@ -1,20 +1,25 @@
 #include "base/Error.h"
 #include "engine/audio/Mixer.h"
 #include "engine/render/Texture2D.h"
+#include "engine/video/Ffmpeg.h"
 #include "engine/video/TestFilm.h"
 #include "engine/video/VideoDecoder.h"
 #include "engine/video/VideoPlayer.h"
 #include "engine/world/ObjectTable.h"
 #include "engine/world/SceneObject.h"
 #include "support/CannedHttpServer.h"
+#include "support/Pace.h"
 #include "support/TestEngine.h"
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <functional>
 #include <limits>
+#include <map>
 
 extern "C" {
+#include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
 }
 
@@ -89,6 +94,122 @@ std::string Rewrite(const std::string& path, const std::function<bool(AVMediaTyp
     avformat_free_context(output);
     avformat_close_input(&input);
     return film;
+}
+
+/// The pictures of the film at `path` with a sound track of AC-3, whose frames each say their own channel layout:
+/// `frames` of a tone at 48000 samples a second, frame i with `channelsOf(i)` channels.
+std::string WithSoundOfChannels(const std::string& path, int frames, const std::function<int(int)>& channelsOf) {
+    const std::string pictures = path + ".pictures.mp4";
+    std::ofstream(pictures, std::ios::binary) << Rewrite(
+        path, [](AVMediaType type) { return type == AVMEDIA_TYPE_VIDEO; },
+        [](AVPacket&, AVMediaType, bool) { return true; });
+    AVFormatContext* input = nullptr;
+    if (avformat_open_input(&input, pictures.c_str(), nullptr, nullptr) != 0 ||
+        avformat_find_stream_info(input, nullptr) < 0)
+        throw Error("cannot read the pictures back");
+    AVFormatContext* output = nullptr;
+    avformat_alloc_output_context2(&output, nullptr, "mp4", nullptr);
+    AVStream* video = avformat_new_stream(output, nullptr);
+    avcodec_parameters_copy(video->codecpar, input->streams[0]->codecpar);
+    video->time_base = input->streams[0]->time_base;
+
+    const AVCodec* ac3 = avcodec_find_encoder(AV_CODEC_ID_AC3);
+    std::map<int, AVCodecContext*> encoders;
+    const auto encoderOf = [&](int channels) {
+        AVCodecContext*& encoder = encoders[channels];
+        if (!encoder) {
+            encoder = avcodec_alloc_context3(ac3);
+            encoder->sample_fmt = AV_SAMPLE_FMT_FLTP;
+            encoder->sample_rate = 48'000;
+            encoder->bit_rate = 96'000;
+            encoder->time_base = {1, 48'000};
+            av_channel_layout_default(&encoder->ch_layout, channels);
+            if (avcodec_open2(encoder, ac3, nullptr) < 0)
+                throw Error("cannot open an AC-3 encoder");
+        }
+        return encoder;
+    };
+    AVStream* sound = avformat_new_stream(output, nullptr);
+    avcodec_parameters_from_context(sound->codecpar, encoderOf(channelsOf(0)));
+    sound->time_base = {1, 48'000};
+    avio_open_dyn_buf(&output->pb);
+    if (int r = avformat_write_header(output, nullptr); r < 0)
+        throw Error("cannot write the header {}", r);
+
+    AVPacket* packet = av_packet_alloc();
+    while (av_read_frame(input, packet) == 0) {
+        packet->stream_index = video->index;
+        av_packet_rescale_ts(packet, input->streams[0]->time_base, video->time_base);
+        av_interleaved_write_frame(output, packet);
+    }
+    AVFrame* frame = av_frame_alloc();
+    for (int i = 0; i < frames; ++i) {
+        AVCodecContext* encoder = encoderOf(channelsOf(i));
+        av_frame_unref(frame);
+        frame->format = encoder->sample_fmt;
+        frame->nb_samples = encoder->frame_size;
+        av_channel_layout_copy(&frame->ch_layout, &encoder->ch_layout);
+        frame->pts = static_cast<std::int64_t>(i) * encoder->frame_size;
+        av_frame_get_buffer(frame, 0);
+        for (int channel = 0; channel < frame->ch_layout.nb_channels; ++channel)
+            for (int at = 0; at < frame->nb_samples; ++at)
+                reinterpret_cast<float*>(frame->data[channel])[at] =
+                    0.2f * std::sin(2 * 3.14159f * 440 * (frame->pts + at) / 48'000);
+        avcodec_send_frame(encoder, frame);
+        while (avcodec_receive_packet(encoder, packet) == 0) {
+            packet->stream_index = sound->index;
+            packet->pts = packet->dts = frame->pts;
+            packet->duration = encoder->frame_size;
+            av_interleaved_write_frame(output, packet);
+        }
+    }
+    av_write_trailer(output);
+    std::uint8_t* content = nullptr;
+    const int size = avio_close_dyn_buf(output->pb, &content);
+    std::string film(reinterpret_cast<const char*>(content), size);
+    av_free(content);
+    av_frame_free(&frame);
+    av_packet_free(&packet);
+    for (auto& [channels, encoder] : encoders)
+        avcodec_free_context(&encoder);
+    avformat_free_context(output);
+    avformat_close_input(&input);
+    return film;
+}
+
+/// The film with `bytes` written over it, `offset` bytes after the type of the `nth` box of that type.
+std::string Overwrite(std::string film, std::string_view type, int nth, std::size_t offset, std::string_view bytes) {
+    std::size_t at = film.find(type);
+    for (int i = 0; i < nth && at != std::string::npos; ++i)
+        at = film.find(type, at + 1);
+    if (at == std::string::npos || at + offset + bytes.size() > film.size())
+        throw Error("the film has no box {} #{} to overwrite", type, nth);
+    film.replace(at + offset, bytes.size(), bytes);
+    return film;
+}
+
+/// The film with its tables moved in front of its packets, as a film meant to be shown while it is fetched has them.
+std::string MoveTablesToFront(const std::string& film) {
+    const auto readSize = [](std::string_view bytes, std::size_t at) {
+        std::size_t size = 0;
+        for (int byte = 0; byte < 4; ++byte)
+            size = size << 8 | static_cast<std::uint8_t>(bytes[at + byte]);
+        return size;
+    };
+    std::string front, tables, packets;
+    for (std::size_t at = 0; at < film.size(); at += readSize(film, at)) {
+        const std::string box = film.substr(at, readSize(film, at));
+        (box.substr(4, 4) == "moov" ? tables : box.substr(4, 4) == "mdat" ? packets : front) += box;
+    }
+    // Every chunk of packets now lies further on by the length of the tables.
+    for (std::size_t table = tables.find("stco"); table != std::string::npos; table = tables.find("stco", table + 1))
+        for (std::size_t entry = 0, count = readSize(tables, table + 8); entry < count; ++entry) {
+            const std::size_t at = table + 12 + 4 * entry;
+            const std::size_t moved = readSize(tables, at) + tables.size();
+            for (int byte = 0; byte < 4; ++byte)
+                tables[at + byte] = static_cast<char>(moved >> (24 - 8 * byte));
+        }
+    return front + tables + packets;
 }
 
 struct VideoTest : testing::Test, test::TestEngine {
@@ -176,8 +297,12 @@ TEST_F(VideoTest, LoopsWithoutCallingBackAndMayBeDestroyedByItsCallback) {
 TEST_F(VideoTest, AFilmFromTheNetworkNeverHoldsUpAFrame) {
     test::CannedHttpServer server;
     server.SetFile(Film);
+    // The loopback server answers late on a busy machine, but always answers.
+    Player.NetworkTimeout = test::Patience(60);
     Player.SetUrl(server.GetUrl("/stall"));
     Player.Play();
+    // Frames go on while the decoder waits for the rest of the answer, however long that takes to be asked for.
+    ASSERT_TRUE(StepUntil([&] { return server.WasAsked("/stall"); }));
     Step(100);
     EXPECT_EQ(Player.GetTime(), 0);
 
@@ -187,6 +312,24 @@ TEST_F(VideoTest, AFilmFromTheNetworkNeverHoldsUpAFrame) {
         ASSERT_TRUE(StepUntil([&] { return !Player.IsPlaying(); }));
     }
     EXPECT_EQ(Heard, "finished LoadFailed ");
+}
+
+TEST_F(VideoTest, TheSoundFollowsAChangeOfItsChannelLayout) {
+    // AC-3 frames of 1536 samples; the layout changes for one frame, and for the rest of the film.
+    const std::string pictures = App.Write("pictures.mp4", Film);
+    const std::pair<const char*, std::function<int(int)>> tracks[] = {
+        {"stereo for one frame", [](int frame) { return frame == 10 ? 2 : 1; }},
+        {"mono from the middle on", [](int frame) { return frame < 15 ? 2 : 1; }},
+    };
+    for (const auto& [name, channelsOf] : tracks) {
+        const std::string film = WithSoundOfChannels(pictures, 31, channelsOf);
+        const std::size_t frames = CountSoundFrames(film);
+        // The converter may keep back or add a few samples at a change; far fewer than a frame.
+        EXPECT_NEAR(static_cast<double>(frames), 31 * 1536, 256) << name;
+        Play(film);
+        Step(60);
+        EXPECT_EQ(std::exchange(Heard, ""), "finished ") << name;
+    }
 }
 
 TEST_F(VideoTest, ADamagedPacketIsSkippedWithOneWarningAndTheFilmPlaysToItsEnd) {
@@ -235,6 +378,53 @@ TEST_F(VideoTest, ADamagedFilmReportsOneErrorAndNeverFinishes) {
         Step();
         EXPECT_EQ(std::exchange(Heard, ""), "LoadFailed ") << address;
     }
+}
+
+TEST_F(VideoTest, ADamagedFilmIsRefusedInWordsThatSayWhatIsWrong) {
+    const std::string streamable = MoveTablesToFront(Film);
+    // The first tables of each kind are the pictures'. After its type, a table of sizes has its version and flags,
+    // one size for all or 0, a count and the sizes; a table of durations has a count and pairs of counts and
+    // durations.
+    const std::tuple<const char*, std::string, std::string_view> films[] = {
+        {"one size for all that is far too large", Overwrite(Film, "stsz", 0, 8, "\x01"),
+         "the film is damaged: its tables list packets past the end of the file"},
+        {"one packet far larger than the file", Overwrite(Film, "stsz", 0, 20, "\x29\x4E\x73"),
+         "the film cannot be read (it states a count or size too large to hold)"},
+        {"more durations than any film has", Overwrite(Film, "stts", 0, 4, std::string(8, '\x55')),
+         "the file is not an MP4 film, or is damaged (it states a count or size too large to hold)"},
+        {"durations that run backwards", Overwrite(Film, "stts", 0, 35, "\x74\x99\xBE\xE3"),
+         "the film's pictures cannot be read from their start (invalid data)"},
+        {"a streamable film cut in the middle", streamable.substr(0, streamable.size() * 2 / 3),
+         "the film is cut short"},
+    };
+    for (const auto& [name, film, reason] : films) {
+        Logged.Clear();
+        Play(film);
+        Step(60);
+        EXPECT_NE(std::exchange(Heard, ""), "finished ") << name;
+        EXPECT_TRUE(Logged.Has(fmt::format("The video \"{}\" cannot be played: {}", App / "a film: 100%.mp4", reason)))
+            << name;
+        EXPECT_FALSE(Logged.Has("Error number") || Logged.Has("not permitted") || Logged.Has("allocate memory"))
+            << name;
+    }
+    // The whole streamable film plays.
+    Play(streamable);
+    Step(60);
+    EXPECT_EQ(Heard, "finished ");
+}
+
+TEST(VideoCodes, NameWhatTheDecodersFindRatherThanTheirNumbers) {
+    // What readers and decoders return for bad input: a code of their own, -1, or a number that names nothing.
+    const std::pair<int, std::string_view> codes[] = {
+        {AVERROR_INVALIDDATA, "invalid data"},
+        {-1, "invalid data"},
+        {-50531338, "invalid data"},
+        {AVERROR(ENOMEM), "it states a count or size too large to hold"},
+        {AVERROR_PATCHWELCOME, "it uses a feature that cannot be decoded"},
+        {AVERROR(ECONNREFUSED), "Connection refused"},
+    };
+    for (const auto& [code, words] : codes)
+        EXPECT_EQ(ffmpeg::ToText(code), words) << code;
 }
 
 TEST_F(VideoTest, ADamagedSoundPacketNeverMakesMoreSilenceThanThePicturesLast) {
