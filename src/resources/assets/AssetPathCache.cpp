@@ -1,8 +1,10 @@
 #include "resources/assets/AssetPathCache.h"
 
 #include "base/Error.h"
+#include "base/Files.h"
 #include "base/FolderBelow.h"
 #include "base/Log.h"
+#include "core/config/UserRecord.h"
 #include "core/io/FileUtils.h"
 #include "core/io/SqliteTool.h"
 #include "core/io/ZipUtility.h"
@@ -11,7 +13,13 @@
 #include "resources/lists/ScriptList.h"
 #include "resources/update/UpdateNote.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <atomic>
+#include <cerrno>
+#include <cstring>
+#include <map>
 #include <filesystem>
 #include <mutex>
 #include <set>
@@ -23,6 +31,59 @@ namespace {
 std::string PathOfCopy(std::string_view filePath, int version) {
     return (version > 0 ? AssetConfig::GetPersistentDataPath() : AssetConfig::GetStreamingAssetsPath())
         .append(filePath);
+}
+
+std::string KeptPathOf(std::string_view filePath) {
+    return fmt::format("{}/{}", AssetPathCache::kKeptFolder, filePath);
+}
+
+/// Gives the file at `filePath` a second name in the kept folder, which the download's new file cannot replace. False
+/// after a log line. A file kept already stays as it is: it is the one from before the release being tried.
+bool LinkAside(const std::string& root, const std::string& filePath) try {
+    std::error_code ignored;
+    if (!std::filesystem::is_regular_file(std::filesystem::symlink_status(root + filePath, ignored)))
+        return true;
+    const auto [folder, name] = FolderBelow::Split(filePath);
+    const std::string leaf(name);
+    const FolderBelow from(root, folder, FolderBelow::Missing::Fail);
+    const FolderBelow to(root, KeptPathOf(folder), FolderBelow::Missing::Make);
+    if (::linkat(from.GetHandle(), leaf.c_str(), to.GetHandle(), leaf.c_str(), 0) != 0) {
+        if (const int failure = errno; failure != EEXIST)
+            throw Error("{} cannot be set aside: {}", filePath, std::strerror(failure));
+    }
+    to.Sync();
+    return true;
+} catch (const Error& failure) {
+    Log::Error("{}", failure.what());
+    return false;
+}
+
+/// Moves a kept file back to its place; false if none is kept. Throws Error if it cannot be moved.
+bool PutBack(const std::string& root, const std::string& filePath) {
+    const auto [folder, name] = FolderBelow::Split(filePath);
+    const std::string leaf(name);
+    std::optional<FolderBelow> kept;
+    try {
+        kept.emplace(root, KeptPathOf(folder), FolderBelow::Missing::Fail);
+    } catch (const Error&) {
+        return false;
+    }
+    const FolderBelow back(root, folder, FolderBelow::Missing::Make);
+    if (::renameat(kept->GetHandle(), leaf.c_str(), back.GetHandle(), leaf.c_str()) != 0) {
+        const int failure = errno;
+        if (failure == ENOENT)
+            return false;
+        throw Error("{} cannot be put back: {}", filePath, std::strerror(failure));
+    }
+    back.Sync();
+    return true;
+}
+
+void RemoveKeptFolder(const std::string& root) {
+    std::error_code failure;
+    std::filesystem::remove_all(root + std::string(AssetPathCache::kKeptFolder), failure);
+    if (failure)
+        throw Error("{}{} cannot be emptied: {}", root, AssetPathCache::kKeptFolder, failure.message());
 }
 
 } // namespace
@@ -48,9 +109,126 @@ public:
         }
     }
 
-    bool Vacate(std::string_view filePath) {
+    /// Removes the rows of other bundles' downloads at the file, and notes the file as one that the release being
+    /// tried writes. The bundle's own row stays until its new one replaces it, so that an old download whose new file
+    /// cannot be written is still known.
+    bool Vacate(std::string_view bundleName, std::string_view filePath) {
         const std::lock_guard lock(mLock);
-        return Attempt("Update DB Fail!", [&] { ForgetRows(DeleteDownloadsAt(FileList::FileKey(filePath), {})); });
+        return Attempt("Update DB Fail!", [&] {
+            const std::string file = FileList::FileKey(filePath);
+            mSqlTool.ExecuteCmd("SAVEPOINT vacate");
+            try {
+                const std::vector<std::string> gone = DeleteDownloadsAt(file, bundleName);
+                mSqlTool.ExecuteCmd("INSERT OR IGNORE INTO TouchedFile(FileKey, FilePath) SELECT ?, ? "
+                                    "WHERE EXISTS (SELECT 1 FROM KeptRelease)",
+                                    {file, filePath});
+                mSqlTool.ExecuteCmd("RELEASE vacate");
+                ForgetRows(gone);
+            } catch (const Error&) {
+                Attempt("Cannot undo a failed record:",
+                        [&] { mSqlTool.ExecuteCmd("ROLLBACK TO vacate; RELEASE vacate"); });
+                throw;
+            }
+        });
+    }
+
+    /// The kept release, if there is one.
+    std::optional<KeptRelease> GetKept() {
+        const std::lock_guard lock(mLock);
+        std::optional<KeptRelease> kept;
+        Attempt("Cannot read the kept release:", [&] {
+            for (const auto rows = mSqlTool.ExecuteQuery("SELECT Version, Target, Mixed, Stage FROM KeptRelease");
+                 rows->Read();)
+                kept = KeptRelease{rows->GetInt32(0), rows->GetInt32(1), rows->GetInt32(2) != 0,
+                                   static_cast<KeptStage>(rows->GetInt32(3))};
+        });
+        return kept;
+    }
+
+    /// Forgets the downloads of the bundles that the new release does not list and, unless `fresh` is empty, first
+    /// copies the rows as they are into the kept ones; all in one step. Does nothing if nothing is wanted or dropped.
+    bool Keep(const std::optional<KeptRelease>& fresh, bool anyWanted,
+              const std::function<bool(std::string_view)>& isListed, bool& changed) {
+        const std::lock_guard lock(mLock);
+        return Attempt("Cannot keep the release:", [&] {
+            std::vector<std::string> dropped;
+            for (const auto rows = mSqlTool.ExecuteQuery("SELECT BundleName FROM ResInfo WHERE Version > 0");
+                 rows->Read();)
+                if (std::string bundle = rows->GetString(0); !isListed(bundle))
+                    dropped.push_back(std::move(bundle));
+            changed = anyWanted || !dropped.empty();
+            if (!changed)
+                return;
+            mSqlTool.ExecuteCmd("SAVEPOINT keep");
+            try {
+                if (fresh) {
+                    mSqlTool.ExecuteCmd("DELETE FROM KeptResInfo; DELETE FROM TouchedFile; DELETE FROM KeptRelease;"
+                                        "INSERT INTO KeptResInfo SELECT * FROM ResInfo");
+                    mSqlTool.ExecuteCmd(
+                        "INSERT INTO KeptRelease(Version, Target, Mixed, Stage) VALUES (?, ?, ?, ?)",
+                        {std::int64_t{fresh->version}, std::int64_t{fresh->target}, std::int64_t{fresh->wasBetween},
+                         std::int64_t{static_cast<int>(fresh->stage)}});
+                }
+                for (const std::string& bundle : dropped)
+                    mSqlTool.ExecuteCmd("DELETE FROM ResInfo WHERE BundleName = ?", {bundle});
+                mSqlTool.ExecuteCmd("RELEASE keep");
+            } catch (const Error&) {
+                Attempt("Cannot undo a failed keeping:", [&] { mSqlTool.ExecuteCmd("ROLLBACK TO keep; RELEASE keep"); });
+                throw;
+            }
+            for (const std::string& bundle : dropped) {
+                Unindex(bundle);
+                Log::Info("{} has left the release: its download goes once the release has started", bundle);
+            }
+        });
+    }
+
+    bool SetKeptTarget(int target) {
+        const std::lock_guard lock(mLock);
+        return Attempt("Cannot keep the release:",
+                       [&] { mSqlTool.ExecuteCmd("UPDATE KeptRelease SET Target = ?", {std::int64_t{target}}); });
+    }
+
+    bool SetKeptStage(KeptStage stage) {
+        const std::lock_guard lock(mLock);
+        return Attempt("Cannot keep the release:", [&] {
+            mSqlTool.ExecuteCmd("UPDATE KeptRelease SET Stage = ?", {std::int64_t{static_cast<int>(stage)}});
+        });
+    }
+
+    /// The files of downloads, as FileList compares paths, with one spelling of each: those of the kept rows, or
+    /// those of the current rows, or those that the release being tried has written.
+    std::map<std::string, std::string> GetFiles(std::string_view table) {
+        const std::lock_guard lock(mLock);
+        std::map<std::string, std::string> files;
+        Attempt("Cannot read the kept release:", [&] {
+            const std::string sql = table == "TouchedFile"
+                                        ? std::string("SELECT FilePath FROM TouchedFile")
+                                        : fmt::format("SELECT FilePath FROM {} WHERE Version > 0", table);
+            for (const auto rows = mSqlTool.ExecuteQuery(sql); rows->Read();)
+                files.emplace(FileList::FileKey(rows->GetString(0)), rows->GetString(0));
+        });
+        return files;
+    }
+
+    /// Makes the kept rows the current ones, or only forgets them; in one step.
+    bool EndKept(bool restore) {
+        const std::lock_guard lock(mLock);
+        return Attempt("Cannot end the kept release:", [&] {
+            mSqlTool.ExecuteCmd("SAVEPOINT endkept");
+            try {
+                if (restore)
+                    mSqlTool.ExecuteCmd("DELETE FROM ResInfo; INSERT INTO ResInfo SELECT * FROM KeptResInfo");
+                mSqlTool.ExecuteCmd("DELETE FROM KeptResInfo; DELETE FROM TouchedFile; DELETE FROM KeptRelease");
+                mSqlTool.ExecuteCmd("RELEASE endkept");
+            } catch (const Error&) {
+                Attempt("Cannot undo:", [&] { mSqlTool.ExecuteCmd("ROLLBACK TO endkept; RELEASE endkept"); });
+                throw;
+            }
+            mFileOfDownload.clear();
+            mDownloadsAtFile.clear();
+            mIndexed = false;
+        });
     }
 
     bool WriteRow(std::string_view bundleName, std::string_view filePath, std::string_view crc, std::int64_t version) {
@@ -88,9 +266,11 @@ public:
     bool DeleteAll() {
         const std::lock_guard lock(mLock);
         return Attempt("DROP DB Fail!", [&] {
-            mSqlTool.ExecuteCmd("DELETE FROM ResInfo");
+            mSqlTool.ExecuteCmd("DELETE FROM ResInfo; DELETE FROM KeptResInfo; DELETE FROM TouchedFile;"
+                                "DELETE FROM KeptRelease");
             mFileOfDownload.clear();
             mDownloadsAtFile.clear();
+            mIndexed = false;
         });
     }
 
@@ -215,10 +395,18 @@ void AssetPathCache::InitDB() {
 }
 
 void AssetPathCache::CreateDB() {
-    if (mDatabase)
-        mDatabase->Execute("Create DB Fail!",
-                           "CREATE TABLE IF NOT EXISTS ResInfo(BundleName char(256),FilePath char(256),"
-                           "Crc char(256), Version int,PRIMARY KEY (BundleName))");
+    if (!mDatabase)
+        return;
+    mDatabase->Execute("Create DB Fail!", "CREATE TABLE IF NOT EXISTS ResInfo(BundleName char(256),FilePath char(256),"
+                                          "Crc char(256), Version int,PRIMARY KEY (BundleName))");
+    // The release before the one being tried: its rows as they were, its version, and the files that the new one
+    // writes. At most one row in KeptRelease.
+    mDatabase->Execute("Create DB Fail!",
+                       "CREATE TABLE IF NOT EXISTS KeptResInfo(BundleName char(256),FilePath char(256),"
+                       "Crc char(256), Version int,PRIMARY KEY (BundleName));"
+                       "CREATE TABLE IF NOT EXISTS KeptRelease(Version int, Target int, Mixed int, Stage int);"
+                       "CREATE TABLE IF NOT EXISTS TouchedFile(FileKey text PRIMARY KEY, FilePath text)");
+    FinishKeptRelease();
 }
 
 void AssetPathCache::DropDB() {
@@ -300,16 +488,147 @@ bool AssetPathCache::ForgetDownload(std::string_view bundleName) {
     if (const auto known = mBundlePathMap.find(bundleName); known != mBundlePathMap.end())
         mBundlePathMap.erase(known);
     mCrcDic.reset();
-    Log::Warning("The downloaded copy of {} is forgotten{}; the one from before it serves", bundleName,
+    Log::Warning("The downloaded copy of {} is forgotten{}; its packaged copy serves", bundleName,
                  removed ? "" : fmt::format(", but no file {} was removed", *filePath));
     return true;
 }
 
 AssetPathCache::PendingRecord AssetPathCache::PrepareRecord(std::string bundleName, std::string filePath,
                                                             std::string crc) const {
-    return {
-        [=, database = mDatabase] { return database && database->Vacate(filePath); },
-        [=, database = mDatabase] { return database && database->WriteRow(bundleName, filePath, crc, kDownloaded); }};
+    return {[=, database = mDatabase] { return database && database->Vacate(bundleName, filePath); },
+            [=, database = mDatabase] { return !database || KeepFileOfKeptRelease(*database, filePath); },
+            [=, database = mDatabase] { return database && database->WriteRow(bundleName, filePath, crc, kDownloaded); }};
+}
+
+bool AssetPathCache::KeepFileOfKeptRelease(Database& database, const std::string& filePath) {
+    const std::optional<KeptRelease> kept = database.GetKept();
+    if (!kept || kept->stage == KeptStage::Proving)
+        return true;
+    if (kept->stage == KeptStage::FallingBack) {
+        Log::Error("{} is not saved while the release before goes back in place", filePath);
+        return false;
+    }
+    return !database.GetFiles("KeptResInfo").contains(FileList::FileKey(filePath)) ||
+           LinkAside(AssetConfig::GetPersistentDataPath(), filePath);
+}
+
+bool AssetPathCache::KeepRelease(int newVersion, bool anyWanted,
+                                 const std::function<bool(std::string_view)>& isListed) {
+    if (!mDatabase)
+        return true;
+    std::optional<KeptRelease> fresh;
+    if (const std::optional<KeptRelease> kept = mDatabase->GetKept()) {
+        if (kept->stage != KeptStage::Trying)
+            return false;
+        if (kept->target != newVersion && !mDatabase->SetKeptTarget(newVersion))
+            return false;
+    } else {
+        const std::string root = AssetConfig::GetPersistentDataPath();
+        try {
+            // What an earlier try left there is no part of the release that is here.
+            RemoveKeptFolder(root);
+            if (const std::optional<Bytes> list = ReadFile(ScriptList::GetSavePath()))
+                WriteFileBelow(root, KeptPathOf(kKeptListName), *list);
+        } catch (const Error& failure) {
+            Log::Error("The release that is here cannot be kept: {}", failure.what());
+            return false;
+        }
+        fresh = KeptRelease{UserRecord::Instance().GetInt(kResVersionRecord), newVersion, kBetweenVersions.IsSet(),
+                            KeptStage::Trying};
+    }
+    bool changed = false;
+    if (!mDatabase->Keep(fresh, anyWanted, isListed, changed))
+        return false;
+    if (fresh && changed)
+        Log::Info("Release {} is kept whole until release {} has started", fresh->version, newVersion);
+    ForgetResolved();
+    return true;
+}
+
+bool AssetPathCache::IsReleaseKept() const {
+    return mDatabase && mDatabase->GetKept().has_value();
+}
+
+void AssetPathCache::ProveRelease() {
+    const std::optional<KeptRelease> kept = mDatabase ? mDatabase->GetKept() : std::nullopt;
+    // A release whose script list is still to come has not started with its own scripts.
+    if (!kept || kept->stage == KeptStage::FallingBack || kAdoptionPending.IsSet())
+        return;
+    if (kept->stage != KeptStage::Proving && !mDatabase->SetKeptStage(KeptStage::Proving))
+        return;
+    const std::string root = AssetConfig::GetPersistentDataPath();
+    const std::map<std::string, std::string> current = mDatabase->GetFiles("ResInfo");
+    int removed = 0;
+    for (const char* table : {"KeptResInfo", "TouchedFile"})
+        for (const auto& [file, path] : mDatabase->GetFiles(table))
+            removed += !current.contains(file) && RemoveFileBelow(root, path);
+    try {
+        RemoveKeptFolder(root);
+    } catch (const Error& failure) {
+        return Log::Error("{}", failure.what());
+    }
+    if (mDatabase->EndKept(false))
+        Log::Info("Release {} has started: release {} is no longer kept, and {} of its files that nothing lists are "
+                  "removed",
+                  kept->target, kept->version, removed);
+}
+
+bool AssetPathCache::FallBackRelease() {
+    const std::optional<KeptRelease> kept = mDatabase ? mDatabase->GetKept() : std::nullopt;
+    if (!kept)
+        return false;
+    if (kept->stage == KeptStage::Proving) {
+        ProveRelease();
+        return false;
+    }
+    // Marked first: a kill from here on has the next start finish going back before anything reads a file.
+    if (kept->stage != KeptStage::FallingBack && !mDatabase->SetKeptStage(KeptStage::FallingBack))
+        return false;
+    const std::string root = AssetConfig::GetPersistentDataPath();
+    const std::map<std::string, std::string> keptFiles = mDatabase->GetFiles("KeptResInfo");
+    try {
+        for (const auto& [file, path] : mDatabase->GetFiles("TouchedFile"))
+            if (!PutBack(root, path) && !keptFiles.contains(file))
+                RemoveFileBelow(root, path);
+        if (const std::optional<Bytes> list = ReadFile(root + KeptPathOf(kKeptListName)))
+            WriteFile(ScriptList::GetSavePath(), *list);
+        else
+            std::remove(ScriptList::GetSavePath().c_str());
+    } catch (const Error& failure) {
+        Log::Error("Release {} cannot be put back in place: {}", kept->version, failure.what());
+        return false;
+    }
+    UserRecord::Instance().SetInt(kResVersionRecord, kept->version);
+    UserRecord::Instance().SetInt(kFailedVersionRecord, kept->target);
+    kAdoptionPending.Clear();
+    if (kept->wasBetween)
+        kBetweenVersions.Set();
+    else
+        kBetweenVersions.Clear();
+    if (!mDatabase->EndKept(true))
+        return false;
+    try {
+        RemoveKeptFolder(root);
+    } catch (const Error& failure) {
+        Log::Warning("{}", failure.what());
+    }
+    ForgetResolved();
+    Log::Warning("Release {} cannot start: release {}, kept whole, serves again, and release {} is not tried again",
+                 kept->target, kept->version, kept->target);
+    return true;
+}
+
+void AssetPathCache::FinishKeptRelease() {
+    const std::optional<KeptRelease> kept = mDatabase ? mDatabase->GetKept() : std::nullopt;
+    if (kept && kept->stage == KeptStage::FallingBack)
+        FallBackRelease();
+    else if (kept && kept->stage == KeptStage::Proving)
+        ProveRelease();
+}
+
+void AssetPathCache::ForgetResolved() {
+    mBundlePathMap.clear();
+    mCrcDic.reset();
 }
 
 void AssetPathCache::SetBundlePath(std::string_view bundleName, std::string_view filePath, int version) {

@@ -31,4 +31,9 @@ inline constexpr UpdateNote kAdoptionPending("_list.db.pending");
 /// the files, which matters if the server goes back to that very version.
 inline constexpr UpdateNote kBetweenVersions("game2.qdb.mixed");
 
+/// In the player's record: the resource version whose content is all here, and the last one that failed to start,
+/// which is not tried again.
+inline constexpr std::string_view kResVersionRecord = "ResVersion";
+inline constexpr std::string_view kFailedVersionRecord = "ResFailedVersion";
+
 } // namespace vantor
