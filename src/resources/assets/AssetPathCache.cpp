@@ -137,10 +137,10 @@ public:
         const std::lock_guard lock(mLock);
         std::optional<KeptRelease> kept;
         Attempt("Cannot read the kept release:", [&] {
-            for (const auto rows = mSqlTool.ExecuteQuery("SELECT Version, Target, Mixed, Stage FROM KeptRelease");
+            for (const auto rows = mSqlTool.ExecuteQuery("SELECT Version, Started, Target, Mixed, Stage FROM KeptRelease");
                  rows->Read();)
-                kept = KeptRelease{rows->GetInt32(0), rows->GetInt32(1), rows->GetInt32(2) != 0,
-                                   static_cast<KeptStage>(rows->GetInt32(3))};
+                kept = KeptRelease{rows->GetInt32(0), rows->GetInt32(1), rows->GetInt32(2), rows->GetInt32(3) != 0,
+                                   static_cast<KeptStage>(rows->GetInt32(4))};
         });
         return kept;
     }
@@ -165,8 +165,9 @@ public:
                     mSqlTool.ExecuteCmd("DELETE FROM KeptResInfo; DELETE FROM TouchedFile; DELETE FROM KeptRelease;"
                                         "INSERT INTO KeptResInfo SELECT * FROM ResInfo");
                     mSqlTool.ExecuteCmd(
-                        "INSERT INTO KeptRelease(Version, Target, Mixed, Stage) VALUES (?, ?, ?, ?)",
-                        {std::int64_t{fresh->version}, std::int64_t{fresh->target}, std::int64_t{fresh->wasBetween},
+                        "INSERT INTO KeptRelease(Version, Started, Target, Mixed, Stage) VALUES (?, ?, ?, ?, ?)",
+                        {std::int64_t{fresh->version}, std::int64_t{fresh->started}, std::int64_t{fresh->target},
+                         std::int64_t{fresh->wasBetween},
                          std::int64_t{static_cast<int>(fresh->stage)}});
                 }
                 for (const std::string& bundle : dropped)
@@ -404,7 +405,7 @@ void AssetPathCache::CreateDB() {
     mDatabase->Execute("Create DB Fail!",
                        "CREATE TABLE IF NOT EXISTS KeptResInfo(BundleName char(256),FilePath char(256),"
                        "Crc char(256), Version int,PRIMARY KEY (BundleName));"
-                       "CREATE TABLE IF NOT EXISTS KeptRelease(Version int, Target int, Mixed int, Stage int);"
+                       "CREATE TABLE IF NOT EXISTS KeptRelease(Version int, Started int, Target int, Mixed int, Stage int);"
                        "CREATE TABLE IF NOT EXISTS TouchedFile(FileKey text PRIMARY KEY, FilePath text)");
     FinishKeptRelease();
 }
@@ -533,14 +534,16 @@ bool AssetPathCache::KeepRelease(int newVersion, bool anyWanted,
             Log::Error("The release that is here cannot be kept: {}", failure.what());
             return false;
         }
-        fresh = KeptRelease{UserRecord::Instance().GetInt(kResVersionRecord), newVersion, kBetweenVersions.IsSet(),
-                            KeptStage::Trying};
+        UserRecord& record = UserRecord::Instance();
+        const int version = record.GetInt(kResVersionRecord);
+        fresh = KeptRelease{version, record.GetInt(kStartedVersionRecord, version), newVersion,
+                            kBetweenVersions.IsSet(), KeptStage::Trying};
     }
     bool changed = false;
     if (!mDatabase->Keep(fresh, anyWanted, isListed, changed))
         return false;
     if (fresh && changed)
-        Log::Info("Release {} is kept whole until release {} has started", fresh->version, newVersion);
+        Log::Info("Release {} is kept whole until release {} has started", fresh->started, newVersion);
     ForgetResolved();
     return true;
 }
@@ -567,10 +570,11 @@ void AssetPathCache::ProveRelease() {
     } catch (const Error& failure) {
         return Log::Error("{}", failure.what());
     }
+    UserRecord::Instance().SetInt(kStartedVersionRecord, kept->target);
     if (mDatabase->EndKept(false))
         Log::Info("Release {} has started: release {} is no longer kept, and {} of its files that nothing lists are "
                   "removed",
-                  kept->target, kept->version, removed);
+                  kept->target, kept->started, removed);
 }
 
 bool AssetPathCache::FallBackRelease() {
@@ -595,7 +599,7 @@ bool AssetPathCache::FallBackRelease() {
         else
             std::remove(ScriptList::GetSavePath().c_str());
     } catch (const Error& failure) {
-        Log::Error("Release {} cannot be put back in place: {}", kept->version, failure.what());
+        Log::Error("Release {} cannot be put back in place: {}", kept->started, failure.what());
         return false;
     }
     UserRecord::Instance().SetInt(kResVersionRecord, kept->version);
@@ -614,7 +618,7 @@ bool AssetPathCache::FallBackRelease() {
     }
     ForgetResolved();
     Log::Warning("Release {} cannot start: release {}, kept whole, serves again, and release {} is not tried again",
-                 kept->target, kept->version, kept->target);
+                 kept->target, kept->started, kept->target);
     return true;
 }
 

@@ -95,7 +95,9 @@ private:
 
     enum class KeptStage { Trying = 0, FallingBack = 1, Proving = 2 };
     struct KeptRelease {
+        /// As kResVersionRecord had it, and the one that had started, by which the log names it.
         int version = 0;
+        int started = 0;
         int target = 0;
         bool wasBetween = false;
         KeptStage stage = KeptStage::Trying;
