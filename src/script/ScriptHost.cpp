@@ -31,8 +31,7 @@ void BoundMainLoad(lua_State* lua, lua_Debug*) {
         return;
     // From now on at every instruction, so that a protected call inside the load cannot keep it going.
     lua_sethook(lua, BoundMainLoad, LUA_MASKCOUNT, 1);
-    luaL_error(lua, "the load of main ran past %d seconds",
-               static_cast<int>(std::chrono::duration_cast<std::chrono::seconds>(gMainLoad.bound).count()));
+    luaL_error(lua, "the load of main ran past %f seconds", static_cast<lua_Number>(gMainLoad.bound.count()) / 1000);
 }
 
 /// Instructions between two looks at the clock: a few microseconds' worth.

@@ -57,9 +57,9 @@ std::optional<Bytes> ScriptManager::ResFileLoader(const std::string& moduleName)
     return std::nullopt;
 }
 
-// A downloaded release whose "main" fails is as unusable as a bundle that cannot be opened: the release before it serves
-// again, and the scripts load again from it. Each round goes back one release or forgets at least one download, so
-// this ends.
+// A downloaded release whose "main" fails is as unusable as a bundle that cannot be opened: the release before it
+// serves again, and the scripts load again from it. Each round goes back one release or forgets at least one download,
+// so this ends.
 engine::Routine ScriptManager::LoadArchives() {
     for (;;) {
         bool opened = false;

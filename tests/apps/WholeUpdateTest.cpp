@@ -161,8 +161,8 @@ TEST_F(WholeUpdateTest, AWithdrawnReleaseIsReplacedByTheOneBeforeIt) {
     EXPECT_THAT(Play(), HasSubstr("playing 1"));
 }
 
-// Release 2 has started; release 3's main raises, and its quests would have release 2's main play alone. Each start then
-// plays release 2 whole; the first says why, and the second neither fetches release 3 again nor hides why.
+// Release 2 has started; release 3's main raises, and its quests would have release 2's main play alone. Each start
+// then plays release 2 whole; the first says why, and the second neither fetches release 3 again nor hides why.
 TEST_F(WholeUpdateTest, AReleaseThatCannotStartLeavesTheWholeOneBeforeItPlaying) {
     EXPECT_THAT(Play(), HasSubstr(kUpToDate));
     const test::TempFolder source;

@@ -206,6 +206,20 @@ TEST_F(ScriptArchivesTest, AReleaseThatCannotStartGivesWayToTheWholeReleaseBefor
     }
 }
 
+// The bound holds for the load alone: neither a coroutine made during it nor a later call is cut short by it.
+TEST_F(ScriptArchivesTest, TheBoundOnMainsLoadEndsWithTheLoad) {
+    const std::string spin = "local function spin(s) local t = os.clock() while os.clock() - t < s do end end ";
+    WriteArchive("first.ab", {{"main.lua", spin + "spin(0.1) worker = coroutine.create(function() spin(0.5) "
+                                                  "return 'done' end) return {Spin = function() spin(0.5) end}"}});
+    App.Write("packaged/android/script_list.cfg", Compress("first.ab\n"));
+    ScriptManager::Instance().SetMainLoadBound(std::chrono::milliseconds(300));
+    Boot();
+    EXPECT_EQ(Eval("select(2, coroutine.resume(worker))"), "done");
+    Logged.Clear();
+    EXPECT_TRUE(ScriptManager::Instance().CallFunction("Spin"));
+    EXPECT_FALSE(Logged.Has("ran past"));
+}
+
 // Lua's own searchers would take a "main.lua" or a library from the folder the client was started in.
 TEST_F(ScriptArchivesTest, ModulesComeOnlyFromTheGamesArchives) {
     WriteArchive("first.ab", {{"ui/panel.lua", "return 'first'"}});

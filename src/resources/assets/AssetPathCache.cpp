@@ -19,8 +19,8 @@
 #include <atomic>
 #include <cerrno>
 #include <cstring>
-#include <map>
 #include <filesystem>
+#include <map>
 #include <mutex>
 #include <set>
 #include <unordered_map>
@@ -137,7 +137,8 @@ public:
         const std::lock_guard lock(mLock);
         std::optional<KeptRelease> kept;
         Attempt("Cannot read the kept release:", [&] {
-            for (const auto rows = mSqlTool.ExecuteQuery("SELECT Version, Started, Target, Mixed, Stage FROM KeptRelease");
+            for (const auto rows =
+                     mSqlTool.ExecuteQuery("SELECT Version, Started, Target, Mixed, Stage FROM KeptRelease");
                  rows->Read();)
                 kept = KeptRelease{rows->GetInt32(0), rows->GetInt32(1), rows->GetInt32(2), rows->GetInt32(3) != 0,
                                    static_cast<KeptStage>(rows->GetInt32(4))};
@@ -151,11 +152,7 @@ public:
               const std::function<bool(std::string_view)>& isListed, bool& changed) {
         const std::lock_guard lock(mLock);
         return Attempt("Cannot keep the release:", [&] {
-            std::vector<std::string> dropped;
-            for (const auto rows = mSqlTool.ExecuteQuery("SELECT BundleName FROM ResInfo WHERE Version > 0");
-                 rows->Read();)
-                if (std::string bundle = rows->GetString(0); !isListed(bundle))
-                    dropped.push_back(std::move(bundle));
+            const std::vector<std::string> dropped = FindDropped(isListed);
             changed = anyWanted || !dropped.empty();
             if (!changed)
                 return;
@@ -167,14 +164,14 @@ public:
                     mSqlTool.ExecuteCmd(
                         "INSERT INTO KeptRelease(Version, Started, Target, Mixed, Stage) VALUES (?, ?, ?, ?, ?)",
                         {std::int64_t{fresh->version}, std::int64_t{fresh->started}, std::int64_t{fresh->target},
-                         std::int64_t{fresh->wasBetween},
-                         std::int64_t{static_cast<int>(fresh->stage)}});
+                         std::int64_t{fresh->wasBetween}, std::int64_t{static_cast<int>(fresh->stage)}});
                 }
                 for (const std::string& bundle : dropped)
                     mSqlTool.ExecuteCmd("DELETE FROM ResInfo WHERE BundleName = ?", {bundle});
                 mSqlTool.ExecuteCmd("RELEASE keep");
             } catch (const Error&) {
-                Attempt("Cannot undo a failed keeping:", [&] { mSqlTool.ExecuteCmd("ROLLBACK TO keep; RELEASE keep"); });
+                Attempt("Cannot undo a failed keeping:",
+                        [&] { mSqlTool.ExecuteCmd("ROLLBACK TO keep; RELEASE keep"); });
                 throw;
             }
             for (const std::string& bundle : dropped) {
@@ -182,6 +179,13 @@ public:
                 Log::Info("{} has left the release: its download goes once the release has started", bundle);
             }
         });
+    }
+
+    bool AnyDropped(const std::function<bool(std::string_view)>& isListed) {
+        const std::lock_guard lock(mLock);
+        bool any = false;
+        Attempt("Cannot read the rows:", [&] { any = !FindDropped(isListed).empty(); });
+        return any;
     }
 
     bool SetKeptTarget(int target) {
@@ -284,6 +288,15 @@ private:
             Log::Error("{} {}", failureText, failure.what());
             return false;
         }
+    }
+
+    /// The downloaded bundles that a release does not list.
+    std::vector<std::string> FindDropped(const std::function<bool(std::string_view)>& isListed) {
+        std::vector<std::string> dropped;
+        for (const auto rows = mSqlTool.ExecuteQuery("SELECT BundleName FROM ResInfo WHERE Version > 0"); rows->Read();)
+            if (std::string bundle = rows->GetString(0); !isListed(bundle))
+                dropped.push_back(std::move(bundle));
+        return dropped;
     }
 
     /// Deletes the rows of the downloads at a file but the one of `keep`, and names them.
@@ -402,11 +415,12 @@ void AssetPathCache::CreateDB() {
                                           "Crc char(256), Version int,PRIMARY KEY (BundleName))");
     // The release before the one being tried: its rows as they were, its version, and the files that the new one
     // writes. At most one row in KeptRelease.
-    mDatabase->Execute("Create DB Fail!",
-                       "CREATE TABLE IF NOT EXISTS KeptResInfo(BundleName char(256),FilePath char(256),"
-                       "Crc char(256), Version int,PRIMARY KEY (BundleName));"
-                       "CREATE TABLE IF NOT EXISTS KeptRelease(Version int, Started int, Target int, Mixed int, Stage int);"
-                       "CREATE TABLE IF NOT EXISTS TouchedFile(FileKey text PRIMARY KEY, FilePath text)");
+    mDatabase->Execute(
+        "Create DB Fail!",
+        "CREATE TABLE IF NOT EXISTS KeptResInfo(BundleName char(256),FilePath char(256),"
+        "Crc char(256), Version int,PRIMARY KEY (BundleName));"
+        "CREATE TABLE IF NOT EXISTS KeptRelease(Version int, Started int, Target int, Mixed int, Stage int);"
+        "CREATE TABLE IF NOT EXISTS TouchedFile(FileKey text PRIMARY KEY, FilePath text)");
     FinishKeptRelease();
 }
 
@@ -496,9 +510,10 @@ bool AssetPathCache::ForgetDownload(std::string_view bundleName) {
 
 AssetPathCache::PendingRecord AssetPathCache::PrepareRecord(std::string bundleName, std::string filePath,
                                                             std::string crc) const {
-    return {[=, database = mDatabase] { return database && database->Vacate(bundleName, filePath); },
-            [=, database = mDatabase] { return !database || KeepFileOfKeptRelease(*database, filePath); },
-            [=, database = mDatabase] { return database && database->WriteRow(bundleName, filePath, crc, kDownloaded); }};
+    return {
+        [=, database = mDatabase] { return database && database->Vacate(bundleName, filePath); },
+        [=, database = mDatabase] { return !database || KeepFileOfKeptRelease(*database, filePath); },
+        [=, database = mDatabase] { return database && database->WriteRow(bundleName, filePath, crc, kDownloaded); }};
 }
 
 bool AssetPathCache::KeepFileOfKeptRelease(Database& database, const std::string& filePath) {
@@ -523,6 +538,8 @@ bool AssetPathCache::KeepRelease(int newVersion, bool anyWanted,
             return false;
         if (kept->target != newVersion && !mDatabase->SetKeptTarget(newVersion))
             return false;
+    } else if (!anyWanted && !mDatabase->AnyDropped(isListed)) {
+        return true;
     } else {
         const std::string root = AssetConfig::GetPersistentDataPath();
         try {

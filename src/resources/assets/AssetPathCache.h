@@ -51,8 +51,8 @@ public:
     /// there go.
     bool UpdateDBCache(std::string_view bundleName, std::string_view filePath, std::string_view crc, int version);
 
-    /// Forgets the downloaded copy of a bundle and removes its file, so that the copy from before it serves, and has
-    /// the next update look at every file again. False if the bundle has no downloaded copy, or if its row could not
+    /// Forgets the downloaded copy of a bundle and removes its file, so that its packaged copy serves, and has the
+    /// next update look at every file again. False if the bundle has no downloaded copy, or if its row could not
     /// be removed; the file then stays too.
     bool ForgetDownload(std::string_view bundleName);
 

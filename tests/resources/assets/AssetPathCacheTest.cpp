@@ -132,8 +132,7 @@ TEST_F(AssetPathCacheTest, AKillAtAnyStepOfASaveLeavesOneRowAFileAndTheReleaseBe
             Cache.InitDB();
             const AssetPathCache::PendingRecord record = Cache.PrepareRecord("a.ab", "p.ab", CrcOfText(a2));
             const std::function<bool()> steps[kSteps] = {
-                [&] { return Cache.KeepRelease(2, true, [](std::string_view) { return true; }); },
-                record.vacate,
+                [&] { return Cache.KeepRelease(2, true, [](std::string_view) { return true; }); }, record.vacate,
                 record.keep,
                 [&] {
                     WriteFileBelow(AssetConfig::GetPersistentDataPath(), "p.ab", AsBytes(a2));

@@ -168,6 +168,9 @@ TEST_F(ResDownloadMgrTest, WhatAReleaseReplacesMovesOrDropsGoesOnlyOnceItHasStar
     ASSERT_TRUE(Compare(first));
     Download();
     copies.ProveRelease();
+    ASSERT_TRUE(Compare(first));
+    EXPECT_FALSE(copies.IsReleaseKept()) << "nothing has changed";
+    EXPECT_THAT(files(), ElementsAre("a.ab", "b.ab", "c.ab", "game2.qdb"));
     Save.Write("notes/player.txt", "mine");
     Save.Write("a.ab.old", "mine too");
     const std::vector<std::string> before = files();
