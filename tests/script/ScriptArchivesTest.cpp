@@ -8,6 +8,7 @@
 #include "resources/assets/AssetConfig.h"
 #include "resources/assets/AssetManager.h"
 #include "resources/assets/AssetPathCache.h"
+#include "resources/assets/KeptFiles.h"
 #include "resources/update/UpdateNote.h"
 #include "script/ScriptManager.h"
 #include "support/TestBundles.h"
@@ -199,7 +200,7 @@ TEST_F(ScriptArchivesTest, AReleaseThatCannotStartGivesWayToTheWholeReleaseBefor
         EXPECT_EQ(Eval("pcall(require, 'extra')"), "false") << why;
         EXPECT_EQ(Save.Read("first.ab") + Save.Read("art.ab") + Save.Read("_list.db"), first2 + art2 + list2) << why;
         EXPECT_THAT(ListFiles(Save.GetPath(), Depth::TopOnly), testing::Not(testing::Contains("third.ab"))) << why;
-        EXPECT_FALSE(FileExists(root + std::string(AssetPathCache::kKeptFolder))) << why;
+        EXPECT_FALSE(FileExists(root + std::string(KeptFiles::kFolder))) << why;
         EXPECT_EQ(UserRecord::Instance().GetInt(kResVersionRecord), 2) << why;
         EXPECT_EQ(UserRecord::Instance().GetInt(kFailedVersionRecord), 3) << why;
         FinishAssetTasks(*this);

@@ -9,16 +9,12 @@
 #include "core/io/SqliteTool.h"
 #include "core/io/ZipUtility.h"
 #include "resources/assets/AssetConfig.h"
+#include "resources/assets/KeptFiles.h"
 #include "resources/lists/FileList.h"
 #include "resources/lists/ScriptList.h"
 #include "resources/update/UpdateNote.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <atomic>
-#include <cerrno>
-#include <cstring>
 #include <filesystem>
 #include <map>
 #include <mutex>
@@ -31,59 +27,6 @@ namespace {
 std::string PathOfCopy(std::string_view filePath, int version) {
     return (version > 0 ? AssetConfig::GetPersistentDataPath() : AssetConfig::GetStreamingAssetsPath())
         .append(filePath);
-}
-
-std::string KeptPathOf(std::string_view filePath) {
-    return fmt::format("{}/{}", AssetPathCache::kKeptFolder, filePath);
-}
-
-/// Gives the file at `filePath` a second name in the kept folder, which the download's new file cannot replace. False
-/// after a log line. A file kept already stays as it is: it is the one from before the release being tried.
-bool LinkAside(const std::string& root, const std::string& filePath) try {
-    std::error_code ignored;
-    if (!std::filesystem::is_regular_file(std::filesystem::symlink_status(root + filePath, ignored)))
-        return true;
-    const auto [folder, name] = FolderBelow::Split(filePath);
-    const std::string leaf(name);
-    const FolderBelow from(root, folder, FolderBelow::Missing::Fail);
-    const FolderBelow to(root, KeptPathOf(folder), FolderBelow::Missing::Make);
-    if (::linkat(from.GetHandle(), leaf.c_str(), to.GetHandle(), leaf.c_str(), 0) != 0) {
-        if (const int failure = errno; failure != EEXIST)
-            throw Error("{} cannot be set aside: {}", filePath, std::strerror(failure));
-    }
-    to.Sync();
-    return true;
-} catch (const Error& failure) {
-    Log::Error("{}", failure.what());
-    return false;
-}
-
-/// Moves a kept file back to its place; false if none is kept. Throws Error if it cannot be moved.
-bool PutBack(const std::string& root, const std::string& filePath) {
-    const auto [folder, name] = FolderBelow::Split(filePath);
-    const std::string leaf(name);
-    std::optional<FolderBelow> kept;
-    try {
-        kept.emplace(root, KeptPathOf(folder), FolderBelow::Missing::Fail);
-    } catch (const Error&) {
-        return false;
-    }
-    const FolderBelow back(root, folder, FolderBelow::Missing::Make);
-    if (::renameat(kept->GetHandle(), leaf.c_str(), back.GetHandle(), leaf.c_str()) != 0) {
-        const int failure = errno;
-        if (failure == ENOENT)
-            return false;
-        throw Error("{} cannot be put back: {}", filePath, std::strerror(failure));
-    }
-    back.Sync();
-    return true;
-}
-
-void RemoveKeptFolder(const std::string& root) {
-    std::error_code failure;
-    std::filesystem::remove_all(root + std::string(AssetPathCache::kKeptFolder), failure);
-    if (failure)
-        throw Error("{}{} cannot be emptied: {}", root, AssetPathCache::kKeptFolder, failure.message());
 }
 
 } // namespace
@@ -525,7 +468,7 @@ bool AssetPathCache::KeepFileOfKeptRelease(Database& database, const std::string
         return false;
     }
     return !database.GetFiles("KeptResInfo").contains(FileList::FileKey(filePath)) ||
-           LinkAside(AssetConfig::GetPersistentDataPath(), filePath);
+           KeptFiles::SetAside(AssetConfig::GetPersistentDataPath(), filePath);
 }
 
 bool AssetPathCache::KeepRelease(int newVersion, bool anyWanted,
@@ -544,9 +487,9 @@ bool AssetPathCache::KeepRelease(int newVersion, bool anyWanted,
         const std::string root = AssetConfig::GetPersistentDataPath();
         try {
             // What an earlier try left there is no part of the release that is here.
-            RemoveKeptFolder(root);
+            KeptFiles::Clear(root);
             if (const std::optional<Bytes> list = ReadFile(ScriptList::GetSavePath()))
-                WriteFileBelow(root, KeptPathOf(kKeptListName), *list);
+                WriteFileBelow(root, KeptFiles::PathOf(KeptFiles::kScriptListName), *list);
         } catch (const Error& failure) {
             Log::Error("The release that is here cannot be kept: {}", failure.what());
             return false;
@@ -583,7 +526,7 @@ void AssetPathCache::ProveRelease() {
         for (const auto& [file, path] : mDatabase->GetFiles(table))
             removed += !current.contains(file) && RemoveFileBelow(root, path);
     try {
-        RemoveKeptFolder(root);
+        KeptFiles::Clear(root);
     } catch (const Error& failure) {
         return Log::Error("{}", failure.what());
     }
@@ -609,9 +552,9 @@ bool AssetPathCache::FallBackRelease() {
     const std::map<std::string, std::string> keptFiles = mDatabase->GetFiles("KeptResInfo");
     try {
         for (const auto& [file, path] : mDatabase->GetFiles("TouchedFile"))
-            if (!PutBack(root, path) && !keptFiles.contains(file))
+            if (!KeptFiles::PutBack(root, path) && !keptFiles.contains(file))
                 RemoveFileBelow(root, path);
-        if (const std::optional<Bytes> list = ReadFile(root + KeptPathOf(kKeptListName)))
+        if (const std::optional<Bytes> list = ReadFile(root + KeptFiles::PathOf(KeptFiles::kScriptListName)))
             WriteFile(ScriptList::GetSavePath(), *list);
         else
             std::remove(ScriptList::GetSavePath().c_str());
@@ -629,7 +572,7 @@ bool AssetPathCache::FallBackRelease() {
     if (!mDatabase->EndKept(true))
         return false;
     try {
-        RemoveKeptFolder(root);
+        KeptFiles::Clear(root);
     } catch (const Error& failure) {
         Log::Warning("{}", failure.what());
     }

@@ -38,8 +38,9 @@ public:
     void ClearPathCache() { mBundlePathMap.clear(); }
 
     /// In decimal; null if there is no local copy. The database is read once, so a later download shows only after
-    /// ClearCrcDic. The result lives until the next ClearCrcDic, ForgetDownload, FallBackRelease or DropDB, or until a
-    /// download is saved at the file of the bundle's copy: any of them may replace what it points to.
+    /// ClearCrcDic. The result is good until the next call to this object other than GetFileListPath, IsReleaseKept
+    /// and the steps of a PendingRecord: GetFileCrc and GetBundlePath themselves drop the checksums of downloads
+    /// whose rows a save has removed meanwhile, and the others may drop the whole copy. Copy it to keep it.
     const std::string* GetFileCrc(std::string_view bundleName);
     /// Whether the copy that counts has that checksum and, if it is a download, lies at that path (in any spelling
     /// of it): a file list names where each bundle is, and another bundle may have been saved at the old place.
@@ -84,11 +85,6 @@ public:
     /// Goes back to the kept release as a whole: its files, rows, script list and version. The release that failed is
     /// remembered under kFailedVersionRecord. False if no release is kept.
     bool FallBackRelease();
-
-    /// Set aside below the writable folder, at their own paths, while a release is tried.
-    static constexpr std::string_view kKeptFolder = "_download.kept";
-    /// The kept script list's name in it, which no download can have at the top of the folder.
-    static constexpr std::string_view kKeptListName = "_list.db";
 
 private:
     class Database;
