@@ -147,6 +147,27 @@ TEST_F(ScriptArchivesTest, ADownloadedBundleWhoseMainFailsGivesWayToTheCopyBefor
     }
 }
 
+// Lua's own searchers would take a "main.lua" or a library from the folder the client was started in.
+TEST_F(ScriptArchivesTest, ModulesComeOnlyFromTheGamesArchives) {
+    WriteArchive("first.ab", {{"ui/panel.lua", "return 'first'"}});
+    App.Write("packaged/android/script_list.cfg", Compress("first.ab\n"));
+    App.Write("started/main.lua", "return {}");
+    App.Write("started/stray.lua", "return 'stray'");
+    App.Write("started/native.so", "not a library");
+    const std::filesystem::path before = std::filesystem::current_path();
+    std::filesystem::current_path(App / "started");
+    const ScopeExit back([&] { std::filesystem::current_path(before); });
+
+    Launch();
+    ASSERT_TRUE(StepUntil([] { return !ScriptManager::Instance().GetLoadFailure().empty(); }));
+    EXPECT_FALSE(IsPlaying());
+    EXPECT_TRUE(Logged.Has("Load main.lua Error! module 'main' not found"));
+    EXPECT_EQ(Eval("pcall(require, 'stray')"), "false");
+    EXPECT_EQ(Eval("select(2, pcall(require, 'native'))"),
+              "module 'native' not found:\n\tno field package.preload['native']\n\tno module 'native' among the "
+              "game's scripts");
+}
+
 // Release 2 has started; release 3 replaces first.ab and art.ab, adds third.ab and lists it first, and cannot start.
 // Release 2 then serves whole, each time: its bundles and its script list, none of release 3 nor of release 1 in the
 // package, whose first.ab would say "first".
@@ -219,27 +240,6 @@ TEST_F(ScriptArchivesTest, TheBoundOnMainsLoadEndsWithTheLoad) {
     Logged.Clear();
     EXPECT_TRUE(ScriptManager::Instance().CallFunction("Spin"));
     EXPECT_FALSE(Logged.Has("ran past"));
-}
-
-// Lua's own searchers would take a "main.lua" or a library from the folder the client was started in.
-TEST_F(ScriptArchivesTest, ModulesComeOnlyFromTheGamesArchives) {
-    WriteArchive("first.ab", {{"ui/panel.lua", "return 'first'"}});
-    App.Write("packaged/android/script_list.cfg", Compress("first.ab\n"));
-    App.Write("started/main.lua", "return {}");
-    App.Write("started/stray.lua", "return 'stray'");
-    App.Write("started/native.so", "not a library");
-    const std::filesystem::path before = std::filesystem::current_path();
-    std::filesystem::current_path(App / "started");
-    const ScopeExit back([&] { std::filesystem::current_path(before); });
-
-    Launch();
-    ASSERT_TRUE(StepUntil([] { return !ScriptManager::Instance().GetLoadFailure().empty(); }));
-    EXPECT_FALSE(IsPlaying());
-    EXPECT_TRUE(Logged.Has("Load main.lua Error! module 'main' not found"));
-    EXPECT_EQ(Eval("pcall(require, 'stray')"), "false");
-    EXPECT_EQ(Eval("select(2, pcall(require, 'native'))"),
-              "module 'native' not found:\n\tno field package.preload['native']\n\tno module 'native' among the "
-              "game's scripts");
 }
 
 } // namespace
