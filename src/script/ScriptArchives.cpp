@@ -28,7 +28,7 @@ std::vector<std::string> ReadScriptList() {
 } // namespace
 
 engine::Routine ScriptArchives::OpenListedBundles(bool& opened) {
-    const std::vector<std::string> bundleNames = ReadScriptList();
+    std::vector<std::string> bundleNames = ReadScriptList();
     std::vector<std::string> broken;
     engine::Routine first = Open(bundleNames, broken);
     co_yield std::move(first);
@@ -37,15 +37,16 @@ engine::Routine ScriptArchives::OpenListedBundles(bool& opened) {
         co_return;
     }
 
-    // A download that has passed its checksum may still not open, if the release itself is wrong. It counts as a
-    // failed download, and the copy from before it serves.
-    bool forgotten = false;
-    engine::Routine forgetting = ForgetDownloads(broken, forgotten);
-    co_yield std::move(forgetting);
-    if (!forgotten)
+    // A download that has passed its checksum may still not open, if the release itself is wrong. The release fails
+    // as a whole, and the one before it serves, with its own script list.
+    bool fellBack = false;
+    engine::Routine back = FallBack(bundleNames, broken, fellBack);
+    co_yield std::move(back);
+    if (!fellBack)
         co_return;
     *this = {};
     broken.clear();
+    bundleNames = ReadScriptList();
     engine::Routine again = Open(bundleNames, broken);
     co_yield std::move(again);
     opened = broken.empty() && !bundleNames.empty();
@@ -57,10 +58,17 @@ std::vector<std::string> ScriptArchives::GetSuspects() const {
     return {mRead.begin(), mRead.end()};
 }
 
-engine::Routine ScriptArchives::ForgetDownloads(std::vector<std::string> bundleNames, bool& forgotten) {
-    const auto isForgotten = [](const std::string& name) { return AssetPathCache::Instance().ForgetDownload(name); };
-    std::erase_if(bundleNames, [&](const std::string& name) { return !isForgotten(name); });
-    forgotten = !bundleNames.empty();
+engine::Routine ScriptArchives::FallBack(std::vector<std::string> bundleNames, std::vector<std::string> suspects,
+                                         bool& fellBack) {
+    AssetPathCache& copies = AssetPathCache::Instance();
+    if (copies.IsReleaseKept()) {
+        fellBack = copies.FallBackRelease();
+    } else {
+        std::erase_if(suspects, [&](const std::string& name) { return !copies.ForgetDownload(name); });
+        fellBack = !suspects.empty();
+        bundleNames = std::move(suspects);
+    }
+    const bool& forgotten = fellBack;
     AssetManager& assets = AssetManager::Instance();
     for (int frame = 0; forgotten && frame < kUnloadFrames; ++frame) {
         const auto isLoaded = [&](const std::string& name) { return assets.GetBundleInfo(name)->IsLoaded(); };

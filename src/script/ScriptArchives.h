@@ -20,9 +20,12 @@ public:
     /// The bundles that may be to blame when the module "main" fails: those whose modules have been read, or every
     /// open one if none provides "main".
     std::vector<std::string> GetSuspects() const;
-    /// Forgets the downloads among the bundles, so that the copies from before them serve, and waits until they are
-    /// unloaded. Tells whether any was forgotten.
-    static engine::Routine ForgetDownloads(std::vector<std::string> bundleNames, bool& forgotten);
+    std::vector<std::string> GetOpened() const { return {mOpened.begin(), mOpened.end()}; }
+    /// Goes back to the release kept from before the one that is here, if there is one, and waits until the script
+    /// bundles are unloaded. Otherwise the release here has started before, and only the downloads among the suspects
+    /// are forgotten, so that their packaged copies serve. Tells whether anything has changed.
+    static engine::Routine FallBack(std::vector<std::string> bundleNames, std::vector<std::string> suspects,
+                                    bool& fellBack);
 
     bool Has(std::string_view entryName) const { return mModules.contains(entryName); }
     /// The entry must be there. Throws Error if it is damaged.

@@ -2,6 +2,7 @@
 
 #include "base/Files.h"
 #include "base/Log.h"
+#include "base/ScopeExit.h"
 #include "base/Text.h"
 #include "core/config/GameConfig.h"
 #include "core/io/FileUtils.h"
@@ -11,6 +12,32 @@
 namespace vantor {
 
 using binding::LuaFunction;
+
+namespace {
+
+/// The load of "main" that the count hook bounds. Loads run on the main thread, one at a time.
+struct MainLoad {
+    bool running = false;
+    std::chrono::steady_clock::time_point deadline;
+    std::chrono::milliseconds bound{0};
+};
+MainLoad gMainLoad;
+
+/// A coroutine made during the load has the hook too; it removes itself there once the load is over.
+void BoundMainLoad(lua_State* lua, lua_Debug*) {
+    if (!gMainLoad.running)
+        return static_cast<void>(lua_sethook(lua, nullptr, 0, 0));
+    if (std::chrono::steady_clock::now() < gMainLoad.deadline)
+        return;
+    // From now on at every instruction, so that a protected call inside the load cannot keep it going.
+    lua_sethook(lua, BoundMainLoad, LUA_MASKCOUNT, 1);
+    luaL_error(lua, "the load of main ran past %f seconds", static_cast<lua_Number>(gMainLoad.bound.count()) / 1000);
+}
+
+/// Instructions between two looks at the clock: a few microseconds' worth.
+constexpr int kInstructionsPerLook = 10'000;
+
+} // namespace
 
 void ScriptHost::OpenState(binding::LuaState::ModuleLoader loader) {
     Close();
@@ -30,6 +57,12 @@ std::optional<std::string> ScriptHost::OnLoadComplete() {
     binding::LuaTable main;
     std::string returned;
     const binding::Outcome ran = mState->Protected([&](lua_State* lua) {
+        gMainLoad = {true, std::chrono::steady_clock::now() + mMainLoadBound, mMainLoadBound};
+        lua_sethook(lua, BoundMainLoad, LUA_MASKCOUNT, kInstructionsPerLook);
+        const ScopeExit unhook([lua] {
+            gMainLoad.running = false;
+            lua_sethook(lua, nullptr, 0, 0);
+        });
         lua_getglobal(lua, "require");
         lua_pushliteral(lua, "main");
         lua_call(lua, 1, 1);

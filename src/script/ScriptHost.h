@@ -2,6 +2,7 @@
 
 #include "binding/Calls.h"
 
+#include <chrono>
 #include <string>
 
 namespace vantor {
@@ -53,6 +54,12 @@ public:
     /// Makes a new, empty state in place of the current one.
     virtual void Init() = 0;
 
+    /// How long the module "main" may run while it loads. One that runs longer has failed, like one that raises: a
+    /// load that never returns would otherwise hold the game at its loading screen at every start. Far above what a
+    /// real game's load takes on a slow phone.
+    static constexpr std::chrono::milliseconds kMainLoadBound{20'000};
+    void SetMainLoadBound(std::chrono::milliseconds bound) { mMainLoadBound = bound; }
+
     /// Drops the state and the MainTable. The state closes once the calls that are running in it have returned.
     void Close();
 
@@ -75,6 +82,7 @@ private:
     int ControlCollector(int operation, int argument) const;
 
     std::string_view mName;
+    std::chrono::milliseconds mMainLoadBound = kMainLoadBound;
     std::shared_ptr<binding::LuaState> mState;
     binding::LuaTable mMainTable;
     binding::LuaFunction mUpdate;

@@ -57,8 +57,9 @@ std::optional<Bytes> ScriptManager::ResFileLoader(const std::string& moduleName)
     return std::nullopt;
 }
 
-// A downloaded bundle whose "main" fails is as unusable as one that cannot be opened: it is forgotten, and the scripts
-// load again from the copies before it. Each round forgets at least one download, so this ends.
+// A downloaded release whose "main" fails is as unusable as a bundle that cannot be opened: the release before it
+// serves again, and the scripts load again from it. Each round goes back one release or forgets at least one download,
+// so this ends.
 engine::Routine ScriptManager::LoadArchives() {
     for (;;) {
         bool opened = false;
@@ -72,10 +73,10 @@ engine::Routine ScriptManager::LoadArchives() {
         const std::optional<std::string> failure = BindAndRunMain();
         if (!failure)
             co_return;
-        bool forgotten = false;
-        engine::Routine forgetting = ScriptArchives::ForgetDownloads(mArchives.GetSuspects(), forgotten);
-        co_yield std::move(forgetting);
-        if (!forgotten) {
+        bool fellBack = false;
+        engine::Routine back = ScriptArchives::FallBack(mArchives.GetOpened(), mArchives.GetSuspects(), fellBack);
+        co_yield std::move(back);
+        if (!fellBack) {
             mLoadFailure = "main.lua: " + *failure;
             co_return;
         }

@@ -161,6 +161,29 @@ TEST_F(WholeUpdateTest, AWithdrawnReleaseIsReplacedByTheOneBeforeIt) {
     EXPECT_THAT(Play(), HasSubstr("playing 1"));
 }
 
+// Release 2 has started; release 3's main raises, and its quests would have release 2's main play alone. Each start
+// then plays release 2 whole; the first says why, and the second neither fetches release 3 again nor hides why.
+TEST_F(WholeUpdateTest, AReleaseThatCannotStartLeavesTheWholeOneBeforeItPlaying) {
+    EXPECT_THAT(Play(), HasSubstr(kUpToDate));
+    const test::TempFolder source;
+    source.Write("main.ab/main.lua", "error('release 3 is broken')");
+    source.Write("more/quests.ab/quests/new.lua", "error('not for release 2')");
+    source.Write("same.ab/note.txt", "never changes");
+    pack::PackRelease(pack::Content::Read({source.GetPath()}), 3, Server.Folder.GetPath());
+    Server.TakeRequests();
+
+    EXPECT_THAT(Play(), testing::AllOf(HasSubstr("release 3 is broken"),
+                                       HasSubstr("Release 3 cannot start: release 2, kept whole, serves again"),
+                                       HasSubstr(kUpToDate)));
+    EXPECT_THAT(Server.TakeRequests(), testing::IsSupersetOf({"main.ab", "quests.ab"}));
+    ExpectRowsToNameWholeFiles();
+    EXPECT_THAT(ListFiles(Save.GetPath(), Depth::All), testing::Each(testing::Not(HasSubstr(".kept"))));
+
+    EXPECT_THAT(Play(), testing::AllOf(HasSubstr("Release 3 has failed to start on this device, so release 2 serves"),
+                                       HasSubstr(kUpToDate)));
+    EXPECT_THAT(Server.TakeRequests(), ElementsAre("audit"));
+}
+
 /// An update makes over a hundred changes to files, which are dealt out to this many cases of each kind of fault.
 constexpr int kShares = 4;
 

@@ -1,10 +1,14 @@
 #include "base/BZip2.h"
+#include "base/Digest.h"
 #include "base/Files.h"
 #include "base/ScopeExit.h"
 #include "core/GameStateMachine.h"
 #include "core/GameTool.h"
+#include "core/config/UserRecord.h"
+#include "resources/assets/AssetConfig.h"
 #include "resources/assets/AssetManager.h"
 #include "resources/assets/AssetPathCache.h"
+#include "resources/assets/KeptFiles.h"
 #include "resources/update/UpdateNote.h"
 #include "script/ScriptManager.h"
 #include "support/TestBundles.h"
@@ -166,6 +170,80 @@ TEST_F(ScriptArchivesTest, ModulesComeOnlyFromTheGamesArchives) {
     EXPECT_EQ(Eval("select(2, pcall(require, 'native'))"),
               "module 'native' not found:\n\tno field package.preload['native']\n\tno module 'native' among the "
               "game's scripts");
+}
+
+// Release 2 has started; release 3 replaces first.ab and art.ab, adds third.ab and lists it first, and cannot start.
+// Release 2 then serves whole, each time: its bundles and its script list, none of release 3 nor of release 1 in the
+// package, whose first.ab would say "first".
+TEST_F(ScriptArchivesTest, AReleaseThatCannotStartGivesWayToTheWholeReleaseBeforeIt) {
+    App.Write("packaged/android/script_list.cfg", Compress("first.ab\n"));
+    AssetPathCache& copies = AssetPathCache::Instance();
+    copies.InitDB();
+    const std::string root = AssetConfig::GetPersistentDataPath();
+    const auto save = [&](const std::string& bundle, const std::string& content) {
+        const auto record = copies.PrepareRecord(bundle, bundle, std::to_string(ResCrc32(AsBytes(content))));
+        ASSERT_TRUE(record.vacate() && record.keep());
+        WriteFileBelow(root, bundle, AsBytes(content));
+        ASSERT_TRUE(record.write());
+    };
+    const std::string list2 = Compress("first.ab\n");
+    const std::string art2 = test::MakeBundle({{"look.txt", "two"}});
+    const std::string first2 =
+        ReleaseOf(test::MakeBundle({{"main.lua", "return {}"}, {"ui/panel.lua", "return 'two'"}}));
+    Boot();
+    ASSERT_TRUE(copies.KeepRelease(2, true, [](std::string_view) { return true; }));
+    save("first.ab", first2);
+    save("art.ab", art2);
+    Save.Write("_list.db", list2);
+    UserRecord::Instance().SetInt(kResVersionRecord, 2);
+    GameStateMachine::Instance().ChangeState(GameStateID::Loading);
+    ASSERT_TRUE(StepUntil(IsPlaying));
+    ASSERT_EQ(Eval("require('ui.panel')"), "two");
+    ASSERT_FALSE(copies.IsReleaseKept()) << "release 2 has started";
+    FinishAssetTasks(*this);
+
+    ScriptManager::Instance().SetMainLoadBound(std::chrono::milliseconds(300));
+    const std::pair<std::string, std::string> releases[] = {
+        {ReleaseOf(test::MakeBundle({{"main.lua", "error('broken release')"}})), "main:1: broken release"},
+        {ReleaseOf(test::MakeBundle({{"main.lua", "while true do end"}})), "the load of main ran past"},
+        {ReleaseOf(test::MakeBundle({{"main.lua", "while true do pcall(function() while true do end end) end"}})),
+         "the load of main ran past"},
+        {test::MakeBundle({{"data.bytes", "not enciphered"}}), "The script bundle first.ab:"},
+    };
+    for (const auto& [first3, why] : releases) {
+        Logged.Clear();
+        ASSERT_TRUE(copies.KeepRelease(3, true, [](std::string_view) { return true; }));
+        save("first.ab", first3);
+        save("art.ab", test::MakeBundle({{"look.txt", "three"}}));
+        save("third.ab", ReleaseOf(test::MakeBundle({{"extra.lua", "return 3"}})));
+        Save.Write("_list.db", Compress("third.ab\nfirst.ab\n"));
+        GameStateMachine::Instance().ChangeState(GameStateID::Loading);
+        ASSERT_TRUE(StepUntil(IsPlaying)) << why;
+        EXPECT_TRUE(Logged.Has(why)) << why;
+        EXPECT_TRUE(Logged.Has("Release 3 cannot start: release 2, kept whole, serves again")) << why;
+        EXPECT_EQ(Eval("require('ui.panel')"), "two") << why;
+        EXPECT_EQ(Eval("pcall(require, 'extra')"), "false") << why;
+        EXPECT_EQ(Save.Read("first.ab") + Save.Read("art.ab") + Save.Read("_list.db"), first2 + art2 + list2) << why;
+        EXPECT_THAT(ListFiles(Save.GetPath(), Depth::TopOnly), testing::Not(testing::Contains("third.ab"))) << why;
+        EXPECT_FALSE(FileExists(root + std::string(KeptFiles::kFolder))) << why;
+        EXPECT_EQ(UserRecord::Instance().GetInt(kResVersionRecord), 2) << why;
+        EXPECT_EQ(UserRecord::Instance().GetInt(kFailedVersionRecord), 3) << why;
+        FinishAssetTasks(*this);
+    }
+}
+
+// The bound holds for the load alone: neither a coroutine made during it nor a later call is cut short by it.
+TEST_F(ScriptArchivesTest, TheBoundOnMainsLoadEndsWithTheLoad) {
+    const std::string spin = "local function spin(s) local t = os.clock() while os.clock() - t < s do end end ";
+    WriteArchive("first.ab", {{"main.lua", spin + "spin(0.1) worker = coroutine.create(function() spin(0.5) "
+                                                  "return 'done' end) return {Spin = function() spin(0.5) end}"}});
+    App.Write("packaged/android/script_list.cfg", Compress("first.ab\n"));
+    ScriptManager::Instance().SetMainLoadBound(std::chrono::milliseconds(300));
+    Boot();
+    EXPECT_EQ(Eval("select(2, coroutine.resume(worker))"), "done");
+    Logged.Clear();
+    EXPECT_TRUE(ScriptManager::Instance().CallFunction("Spin"));
+    EXPECT_FALSE(Logged.Has("ran past"));
 }
 
 } // namespace

@@ -33,7 +33,10 @@ void LoadingState::StateUpdate() {
     case Step::LoadScripts: AwaitScripts(); break;
     case Step::AskTotal: AskTotal(); break;
     case Step::Preload: Preload(); break;
-    case Step::Done: return GameStateMachine::Instance().ChangeState(GameStateID::Playing);
+    case Step::Done:
+        // Its scripts have loaded: the release before it need no longer be kept.
+        AssetPathCache::Instance().ProveRelease();
+        return GameStateMachine::Instance().ChangeState(GameStateID::Playing);
     case Step::Failed: break;
     }
     BootScreen::SetLoadingPercent(GetProgress());

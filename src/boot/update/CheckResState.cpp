@@ -38,6 +38,12 @@ void CheckResState::Compare(std::optional<int> serverVersion) {
     }
     const int stored = UserRecord::Instance().GetInt(kResVersionKey);
     Log::Info("CheckVersion : {} {}", stored, *serverVersion);
+    // Its content would be the same, and fail the same way: only a newer release can mend it.
+    if (stored != *serverVersion && UserRecord::Instance().GetInt(kFailedVersionRecord, -1) == *serverVersion) {
+        Log::Warning("Release {} has failed to start on this device, so release {} serves until another is offered",
+                     *serverVersion, UserRecord::Instance().GetInt(kStartedVersionRecord, stored));
+        return GoTo(GameStateID::Loading);
+    }
     GoTo(stored == *serverVersion && !kBetweenVersions.IsSet() ? GameStateID::Loading : GameStateID::GetFileList);
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/GameStateMachine.h"
 #include "engine/world/Component.h"
+#include "resources/update/UpdateNote.h"
 
 namespace vantor {
 
@@ -14,7 +15,7 @@ public:
 
 protected:
     /// In the user record: the version whose content is all here.
-    static constexpr std::string_view kResVersionKey = "ResVersion";
+    static constexpr std::string_view kResVersionKey = kResVersionRecord;
 
     explicit UpdateState(std::string_view className) : mClassName(className) {}
 

@@ -5,16 +5,19 @@
 #include "base/FolderBelow.h"
 #include "base/Log.h"
 #include "base/OwnFiles.h"
+#include "core/config/UserRecord.h"
 #include "core/io/FileUtils.h"
 #include "core/io/SqliteTool.h"
 #include "core/io/ZipUtility.h"
 #include "resources/assets/AssetConfig.h"
+#include "resources/assets/KeptFiles.h"
 #include "resources/lists/FileList.h"
 #include "resources/lists/ScriptList.h"
 #include "resources/update/UpdateNote.h"
 
 #include <atomic>
 #include <filesystem>
+#include <map>
 #include <mutex>
 #include <set>
 #include <unordered_map>
@@ -50,9 +53,131 @@ public:
         }
     }
 
-    bool Vacate(std::string_view filePath) {
+    /// Removes the rows of other bundles' downloads at the file, and notes the file as one that the release being
+    /// tried writes. The bundle's own row stays until its new one replaces it, so that an old download whose new file
+    /// cannot be written is still known.
+    bool Vacate(std::string_view bundleName, std::string_view filePath) {
         const std::lock_guard lock(mLock);
-        return Attempt("Update DB Fail!", [&] { ForgetRows(DeleteDownloadsAt(FileList::FileKey(filePath), {})); });
+        return Attempt("Update DB Fail!", [&] {
+            const std::string file = FileList::FileKey(filePath);
+            mSqlTool.ExecuteCmd("SAVEPOINT vacate");
+            try {
+                const std::vector<std::string> gone = DeleteDownloadsAt(file, bundleName);
+                mSqlTool.ExecuteCmd("INSERT OR IGNORE INTO TouchedFile(FileKey, FilePath) SELECT ?, ? "
+                                    "WHERE EXISTS (SELECT 1 FROM KeptRelease)",
+                                    {file, filePath});
+                mSqlTool.ExecuteCmd("RELEASE vacate");
+                ForgetRows(gone);
+            } catch (const Error&) {
+                Attempt("Cannot undo a failed record:",
+                        [&] { mSqlTool.ExecuteCmd("ROLLBACK TO vacate; RELEASE vacate"); });
+                throw;
+            }
+        });
+    }
+
+    /// The kept release, if there is one.
+    std::optional<KeptRelease> GetKept() {
+        const std::lock_guard lock(mLock);
+        std::optional<KeptRelease> kept;
+        Attempt("Cannot read the kept release:", [&] {
+            for (const auto rows =
+                     mSqlTool.ExecuteQuery("SELECT Version, Started, Target, Mixed, Stage FROM KeptRelease");
+                 rows->Read();)
+                kept = KeptRelease{rows->GetInt32(0), rows->GetInt32(1), rows->GetInt32(2), rows->GetInt32(3) != 0,
+                                   static_cast<KeptStage>(rows->GetInt32(4))};
+        });
+        return kept;
+    }
+
+    /// Forgets the downloads of the bundles that the new release does not list and, unless `fresh` is empty, first
+    /// copies the rows as they are into the kept ones; all in one step. Does nothing if nothing is wanted or dropped.
+    bool Keep(const std::optional<KeptRelease>& fresh, bool anyWanted,
+              const std::function<bool(std::string_view)>& isListed, bool& changed) {
+        const std::lock_guard lock(mLock);
+        return Attempt("Cannot keep the release:", [&] {
+            const std::vector<std::string> dropped = FindDropped(isListed);
+            changed = anyWanted || !dropped.empty();
+            if (!changed)
+                return;
+            mSqlTool.ExecuteCmd("SAVEPOINT keep");
+            try {
+                if (fresh) {
+                    mSqlTool.ExecuteCmd("DELETE FROM KeptResInfo; DELETE FROM TouchedFile; DELETE FROM KeptRelease;"
+                                        "INSERT INTO KeptResInfo SELECT * FROM ResInfo");
+                    mSqlTool.ExecuteCmd(
+                        "INSERT INTO KeptRelease(Version, Started, Target, Mixed, Stage) VALUES (?, ?, ?, ?, ?)",
+                        {std::int64_t{fresh->version}, std::int64_t{fresh->started}, std::int64_t{fresh->target},
+                         std::int64_t{fresh->wasBetween}, std::int64_t{static_cast<int>(fresh->stage)}});
+                }
+                for (const std::string& bundle : dropped)
+                    mSqlTool.ExecuteCmd("DELETE FROM ResInfo WHERE BundleName = ?", {bundle});
+                mSqlTool.ExecuteCmd("RELEASE keep");
+            } catch (const Error&) {
+                Attempt("Cannot undo a failed keeping:",
+                        [&] { mSqlTool.ExecuteCmd("ROLLBACK TO keep; RELEASE keep"); });
+                throw;
+            }
+            for (const std::string& bundle : dropped) {
+                Unindex(bundle);
+                Log::Info("{} has left the release: its download goes once the release has started", bundle);
+            }
+        });
+    }
+
+    bool AnyDropped(const std::function<bool(std::string_view)>& isListed) {
+        const std::lock_guard lock(mLock);
+        bool any = false;
+        Attempt("Cannot read the rows:", [&] { any = !FindDropped(isListed).empty(); });
+        return any;
+    }
+
+    bool SetKeptTarget(int target) {
+        const std::lock_guard lock(mLock);
+        return Attempt("Cannot keep the release:",
+                       [&] { mSqlTool.ExecuteCmd("UPDATE KeptRelease SET Target = ?", {std::int64_t{target}}); });
+    }
+
+    bool SetKeptStage(KeptStage stage) {
+        const std::lock_guard lock(mLock);
+        return Attempt("Cannot keep the release:", [&] {
+            mSqlTool.ExecuteCmd("UPDATE KeptRelease SET Stage = ?", {std::int64_t{static_cast<int>(stage)}});
+        });
+    }
+
+    /// The files of downloads, as FileList compares paths, with one spelling of each: those of the kept rows, or
+    /// those of the current rows, or those that the release being tried has written.
+    std::map<std::string, std::string> GetFiles(std::string_view table) {
+        const std::lock_guard lock(mLock);
+        std::map<std::string, std::string> files;
+        Attempt("Cannot read the kept release:", [&] {
+            const std::string sql = table == "TouchedFile"
+                                        ? std::string("SELECT FilePath FROM TouchedFile")
+                                        : fmt::format("SELECT FilePath FROM {} WHERE Version > 0", table);
+            for (const auto rows = mSqlTool.ExecuteQuery(sql); rows->Read();)
+                files.emplace(FileList::FileKey(rows->GetString(0)), rows->GetString(0));
+        });
+        return files;
+    }
+
+    /// Makes the kept rows the current ones, or only forgets them; in one step.
+    bool EndKept(bool restore) {
+        const std::lock_guard lock(mLock);
+        return Attempt("Cannot end the kept release:", [&] {
+            mSqlTool.ExecuteCmd("SAVEPOINT endkept");
+            try {
+                if (restore)
+                    mSqlTool.ExecuteCmd("DELETE FROM ResInfo; INSERT INTO ResInfo SELECT * FROM KeptResInfo");
+                mSqlTool.ExecuteCmd("DELETE FROM KeptResInfo; DELETE FROM TouchedFile; DELETE FROM KeptRelease");
+                mSqlTool.ExecuteCmd("RELEASE endkept");
+            } catch (const Error&) {
+                Attempt("Cannot undo:", [&] { mSqlTool.ExecuteCmd("ROLLBACK TO endkept; RELEASE endkept"); });
+                throw;
+            }
+            mFileOfDownload.clear();
+            mDownloadsAtFile.clear();
+            mIndexed = false;
+        });
     }
 
     bool WriteRow(std::string_view bundleName, std::string_view filePath, std::string_view crc, std::int64_t version) {
@@ -90,9 +215,11 @@ public:
     bool DeleteAll() {
         const std::lock_guard lock(mLock);
         return Attempt("DROP DB Fail!", [&] {
-            mSqlTool.ExecuteCmd("DELETE FROM ResInfo");
+            mSqlTool.ExecuteCmd("DELETE FROM ResInfo; DELETE FROM KeptResInfo; DELETE FROM TouchedFile;"
+                                "DELETE FROM KeptRelease");
             mFileOfDownload.clear();
             mDownloadsAtFile.clear();
+            mIndexed = false;
         });
     }
 
@@ -105,6 +232,15 @@ private:
             Log::Error("{} {}", failureText, failure.what());
             return false;
         }
+    }
+
+    /// The downloaded bundles that a release does not list.
+    std::vector<std::string> FindDropped(const std::function<bool(std::string_view)>& isListed) {
+        std::vector<std::string> dropped;
+        for (const auto rows = mSqlTool.ExecuteQuery("SELECT BundleName FROM ResInfo WHERE Version > 0"); rows->Read();)
+            if (std::string bundle = rows->GetString(0); !isListed(bundle))
+                dropped.push_back(std::move(bundle));
+        return dropped;
     }
 
     /// Deletes the rows of the downloads at a file but the one of `keep`, and names them.
@@ -220,10 +356,19 @@ void AssetPathCache::InitDB() {
 }
 
 void AssetPathCache::CreateDB() {
-    if (mDatabase)
-        mDatabase->Execute("Create DB Fail!",
-                           "CREATE TABLE IF NOT EXISTS ResInfo(BundleName char(256),FilePath char(256),"
-                           "Crc char(256), Version int,PRIMARY KEY (BundleName))");
+    if (!mDatabase)
+        return;
+    mDatabase->Execute("Create DB Fail!", "CREATE TABLE IF NOT EXISTS ResInfo(BundleName char(256),FilePath char(256),"
+                                          "Crc char(256), Version int,PRIMARY KEY (BundleName))");
+    // The release before the one being tried: its rows as they were, its version, and the files that the new one
+    // writes. At most one row in KeptRelease.
+    mDatabase->Execute(
+        "Create DB Fail!",
+        "CREATE TABLE IF NOT EXISTS KeptResInfo(BundleName char(256),FilePath char(256),"
+        "Crc char(256), Version int,PRIMARY KEY (BundleName));"
+        "CREATE TABLE IF NOT EXISTS KeptRelease(Version int, Started int, Target int, Mixed int, Stage int);"
+        "CREATE TABLE IF NOT EXISTS TouchedFile(FileKey text PRIMARY KEY, FilePath text)");
+    FinishKeptRelease();
 }
 
 void AssetPathCache::DropDB() {
@@ -305,7 +450,7 @@ bool AssetPathCache::ForgetDownload(std::string_view bundleName) {
     if (const auto known = mBundlePathMap.find(bundleName); known != mBundlePathMap.end())
         mBundlePathMap.erase(known);
     mCrcDic.reset();
-    Log::Warning("The downloaded copy of {} is forgotten{}; the one from before it serves", bundleName,
+    Log::Warning("The downloaded copy of {} is forgotten{}; its packaged copy serves", bundleName,
                  removed ? "" : fmt::format(", but no file {} was removed", *filePath));
     return true;
 }
@@ -313,8 +458,145 @@ bool AssetPathCache::ForgetDownload(std::string_view bundleName) {
 AssetPathCache::PendingRecord AssetPathCache::PrepareRecord(std::string bundleName, std::string filePath,
                                                             std::string crc) const {
     return {
-        [=, database = mDatabase] { return database && database->Vacate(filePath); },
+        [=, database = mDatabase] { return database && database->Vacate(bundleName, filePath); },
+        [=, database = mDatabase] { return !database || KeepFileOfKeptRelease(*database, filePath); },
         [=, database = mDatabase] { return database && database->WriteRow(bundleName, filePath, crc, kDownloaded); }};
+}
+
+bool AssetPathCache::KeepFileOfKeptRelease(Database& database, const std::string& filePath) {
+    const std::optional<KeptRelease> kept = database.GetKept();
+    if (!kept || kept->stage == KeptStage::Proving)
+        return true;
+    if (kept->stage == KeptStage::FallingBack) {
+        Log::Error("{} is not saved while the release before goes back in place", filePath);
+        return false;
+    }
+    return !database.GetFiles("KeptResInfo").contains(FileList::FileKey(filePath)) ||
+           KeptFiles::SetAside(AssetConfig::GetPersistentDataPath(), filePath);
+}
+
+bool AssetPathCache::KeepRelease(int newVersion, bool anyWanted,
+                                 const std::function<bool(std::string_view)>& isListed) {
+    if (!mDatabase)
+        return true;
+    std::optional<KeptRelease> fresh;
+    if (const std::optional<KeptRelease> kept = mDatabase->GetKept()) {
+        if (kept->stage != KeptStage::Trying)
+            return false;
+        if (kept->target != newVersion && !mDatabase->SetKeptTarget(newVersion))
+            return false;
+    } else if (!anyWanted && !mDatabase->AnyDropped(isListed)) {
+        return true;
+    } else {
+        const std::string root = AssetConfig::GetPersistentDataPath();
+        try {
+            // What an earlier try left there is no part of the release that is here.
+            KeptFiles::Clear(root);
+            if (const std::optional<Bytes> list = ReadFile(ScriptList::GetSavePath()))
+                WriteFileBelow(root, KeptFiles::PathOf(KeptFiles::kScriptListName), *list);
+        } catch (const Error& failure) {
+            Log::Error("The release that is here cannot be kept: {}", failure.what());
+            return false;
+        }
+        UserRecord& record = UserRecord::Instance();
+        const int version = record.GetInt(kResVersionRecord);
+        fresh = KeptRelease{version, record.GetInt(kStartedVersionRecord, version), newVersion,
+                            kBetweenVersions.IsSet(), KeptStage::Trying};
+    }
+    bool changed = false;
+    if (!mDatabase->Keep(fresh, anyWanted, isListed, changed))
+        return false;
+    if (fresh && changed)
+        Log::Info("Release {} is kept whole until release {} has started", fresh->started, newVersion);
+    ForgetResolved();
+    return true;
+}
+
+bool AssetPathCache::IsReleaseKept() const {
+    return mDatabase && mDatabase->GetKept().has_value();
+}
+
+void AssetPathCache::ProveRelease() {
+    const std::optional<KeptRelease> kept = mDatabase ? mDatabase->GetKept() : std::nullopt;
+    // A release whose script list is still to come has not started with its own scripts.
+    if (!kept || kept->stage == KeptStage::FallingBack || kAdoptionPending.IsSet())
+        return;
+    if (kept->stage != KeptStage::Proving && !mDatabase->SetKeptStage(KeptStage::Proving))
+        return;
+    const std::string root = AssetConfig::GetPersistentDataPath();
+    const std::map<std::string, std::string> current = mDatabase->GetFiles("ResInfo");
+    int removed = 0;
+    for (const char* table : {"KeptResInfo", "TouchedFile"})
+        for (const auto& [file, path] : mDatabase->GetFiles(table))
+            removed += !current.contains(file) && RemoveFileBelow(root, path);
+    try {
+        KeptFiles::Clear(root);
+    } catch (const Error& failure) {
+        return Log::Error("{}", failure.what());
+    }
+    UserRecord::Instance().SetInt(kStartedVersionRecord, kept->target);
+    if (mDatabase->EndKept(false))
+        Log::Info("Release {} has started: release {} is no longer kept, and {} of its files that nothing lists are "
+                  "removed",
+                  kept->target, kept->started, removed);
+}
+
+bool AssetPathCache::FallBackRelease() {
+    const std::optional<KeptRelease> kept = mDatabase ? mDatabase->GetKept() : std::nullopt;
+    if (!kept)
+        return false;
+    if (kept->stage == KeptStage::Proving) {
+        ProveRelease();
+        return false;
+    }
+    // Marked first: a kill from here on has the next start finish going back before anything reads a file.
+    if (kept->stage != KeptStage::FallingBack && !mDatabase->SetKeptStage(KeptStage::FallingBack))
+        return false;
+    const std::string root = AssetConfig::GetPersistentDataPath();
+    const std::map<std::string, std::string> keptFiles = mDatabase->GetFiles("KeptResInfo");
+    try {
+        for (const auto& [file, path] : mDatabase->GetFiles("TouchedFile"))
+            if (!KeptFiles::PutBack(root, path) && !keptFiles.contains(file))
+                RemoveFileBelow(root, path);
+        if (const std::optional<Bytes> list = ReadFile(root + KeptFiles::PathOf(KeptFiles::kScriptListName)))
+            WriteFile(ScriptList::GetSavePath(), *list);
+        else
+            std::remove(ScriptList::GetSavePath().c_str());
+    } catch (const Error& failure) {
+        Log::Error("Release {} cannot be put back in place: {}", kept->started, failure.what());
+        return false;
+    }
+    UserRecord::Instance().SetInt(kResVersionRecord, kept->version);
+    UserRecord::Instance().SetInt(kFailedVersionRecord, kept->target);
+    kAdoptionPending.Clear();
+    if (kept->wasBetween)
+        kBetweenVersions.Set();
+    else
+        kBetweenVersions.Clear();
+    if (!mDatabase->EndKept(true))
+        return false;
+    try {
+        KeptFiles::Clear(root);
+    } catch (const Error& failure) {
+        Log::Warning("{}", failure.what());
+    }
+    ForgetResolved();
+    Log::Warning("Release {} cannot start: release {}, kept whole, serves again, and release {} is not tried again",
+                 kept->target, kept->started, kept->target);
+    return true;
+}
+
+void AssetPathCache::FinishKeptRelease() {
+    const std::optional<KeptRelease> kept = mDatabase ? mDatabase->GetKept() : std::nullopt;
+    if (kept && kept->stage == KeptStage::FallingBack)
+        FallBackRelease();
+    else if (kept && kept->stage == KeptStage::Proving)
+        ProveRelease();
+}
+
+void AssetPathCache::ForgetResolved() {
+    mBundlePathMap.clear();
+    mCrcDic.reset();
 }
 
 void AssetPathCache::SetBundlePath(std::string_view bundleName, std::string_view filePath, int version) {

@@ -147,6 +147,9 @@ bool ResDownloadMgr::FindNeededFiles() {
     const std::vector<FileListEntry> entries = FileList::Parse(AsText(mFileListData));
     mResTaskMap.clear();
     mResTaskMap.reserve(entries.size());
+    NameSet listed;
+    for (const FileListEntry& entry : entries)
+        listed.emplace(entry.bundleName);
     for (const FileListEntry& entry : entries) {
         const bool isDeferred = entry.priority < threshold;
         if (isDeferred && mTotalDownloadSet.emplace(entry.bundleName).second) {
@@ -168,7 +171,12 @@ bool ResDownloadMgr::FindNeededFiles() {
         task->listOrder = mResTaskMap.size();
         mResTaskMap.emplace(entry.bundleName, std::move(task));
     }
-    return true;
+    // Before the first file of the new release is saved, what it replaces is kept; without that, nothing is fetched.
+    const auto isListed = [&](std::string_view bundleName) { return listed.contains(bundleName); };
+    if (copies.KeepRelease(GameConfig::GetVersion(), !mResTaskMap.empty(), isListed))
+        return true;
+    mResTaskMap.clear();
+    return false;
 }
 
 void ResDownloadMgr::CountOverallDone(std::string_view bundleName, std::int64_t size) {

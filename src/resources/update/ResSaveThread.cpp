@@ -87,8 +87,9 @@ void ResSaveThread::Save(int worker, const ResDownloadTask& task, std::function<
         AssetPathCache::Instance().PrepareRecord(task.bundleName, task.filePath, std::to_string(task.crc32));
     Post([spool = mSpools[worker].get(), root = AssetConfig::GetPersistentDataPath(), path = task.filePath, record,
           report] {
-        // No row may outlive its file: those of other bundles at this file go before it is replaced, or it is not.
-        if (!record.vacate()) {
+        // A file keeps at most one row: those of other bundles at this file go before it is replaced, or it is not. A
+        // file of the kept release is set aside before it is replaced, or it is not.
+        if (!record.vacate() || !record.keep()) {
             spool->Reset();
             return std::bind_front(report, Outcome::NotWritten);
         }

@@ -31,4 +31,10 @@ inline constexpr UpdateNote kAdoptionPending("_list.db.pending");
 /// the files, which matters if the server goes back to that very version.
 inline constexpr UpdateNote kBetweenVersions("game2.qdb.mixed");
 
+/// In the player's record: the resource version whose content is all here, the last one that has started (which may
+/// still wait for files of a lower priority), and the last one that failed to start, which is not tried again.
+inline constexpr std::string_view kResVersionRecord = "ResVersion";
+inline constexpr std::string_view kStartedVersionRecord = "ResStartedVersion";
+inline constexpr std::string_view kFailedVersionRecord = "ResFailedVersion";
+
 } // namespace vantor

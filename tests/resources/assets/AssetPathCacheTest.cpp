@@ -1,19 +1,26 @@
 #include "resources/assets/AssetPathCache.h"
 
 #include "base/BZip2.h"
+#include "base/Digest.h"
 #include "base/Files.h"
 #include "base/ScopeExit.h"
+#include "core/config/UserRecord.h"
 #include "core/io/SqliteTool.h"
+#include "resources/assets/AssetConfig.h"
+#include "resources/lists/FileList.h"
+#include "resources/update/UpdateNote.h"
 #include "support/TempFolder.h"
 #include "support/TestEngine.h"
 
 #include <fcntl.h>
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 #include <linux/fs.h>
 #include <sys/ioctl.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
+#include <set>
 
 namespace vantor {
 namespace {
@@ -102,6 +109,77 @@ TEST_F(AssetPathCacheTest, ADownloadWhoseRowCannotGoStaysWithItsFile) {
     EXPECT_TRUE(Cache.ForgetDownload("a.ab"));
     EXPECT_FALSE(FileExists(Save / "v2/a"));
     EXPECT_EQ(CrcOf("a.ab"), "11");
+}
+
+std::string CrcOfText(std::string_view content) {
+    return std::to_string(ResCrc32(AsBytes(content)));
+}
+
+// Release 2 saves a.ab at the file of b.ab, which moves on. The process is killed after each step of that in turn: the
+// rows left name each file once and describe it, and release 1 then comes back whole.
+TEST_F(AssetPathCacheTest, AKillAtAnyStepOfASaveLeavesOneRowAFileAndTheReleaseBeforeWhole) {
+    const std::string a1 = "a of release 1", b1 = "b of release 1", a2 = "a of release 2";
+    const auto rows = [this] {
+        SqliteTool database;
+        database.OpenDB("URI=file:" + Save / "game2.qdb");
+        std::map<std::string, std::string> found;
+        for (const auto row = database.ExecuteQuery("SELECT BundleName, FilePath, Crc FROM ResInfo"); row->Read();)
+            found[row->GetString(0)] = row->GetString(1) + " " + row->GetString(2);
+        return found;
+    };
+    const std::map<std::string, std::string> release1 = {{"a.ab", "q.ab " + CrcOfText(a1)},
+                                                         {"b.ab", "p.ab " + CrcOfText(b1)}};
+    constexpr int kSteps = 5;
+    for (int done = 0; done <= kSteps; ++done) {
+        SCOPED_TRACE(done);
+        std::filesystem::remove_all(Save.GetPath());
+        std::filesystem::create_directory(Save.GetPath());
+        Cache.InitDB();
+        Save.Write("q.ab", a1);
+        Save.Write("p.ab", b1);
+        ASSERT_TRUE(Cache.UpdateDBCache("a.ab", "q.ab", CrcOfText(a1), AssetPathCache::kDownloaded));
+        ASSERT_TRUE(Cache.UpdateDBCache("b.ab", "p.ab", CrcOfText(b1), AssetPathCache::kDownloaded));
+        UserRecord::Instance().SetInt(kResVersionRecord, 1);
+        Cache.CloseDB();
+
+        if (const pid_t child = ::fork(); child == 0) {
+            Cache.InitDB();
+            const AssetPathCache::PendingRecord record = Cache.PrepareRecord("a.ab", "p.ab", CrcOfText(a2));
+            const std::function<bool()> steps[kSteps] = {
+                [&] { return Cache.KeepRelease(2, true, [](std::string_view) { return true; }); }, record.vacate,
+                record.keep,
+                [&] {
+                    WriteFileBelow(AssetConfig::GetPersistentDataPath(), "p.ab", AsBytes(a2));
+                    return true;
+                },
+                record.write};
+            for (int step = 0; step < done; ++step)
+                if (!steps[step]())
+                    ::_exit(1);
+            ::_exit(0); // As a kill would: nothing is closed or finished.
+        } else {
+            int status = -1;
+            ASSERT_EQ(::waitpid(child, &status, 0), child);
+            ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        }
+
+        Cache.InitDB();
+        std::set<std::string> files;
+        for (const auto& [bundle, row] : rows()) {
+            const std::string path = row.substr(0, row.find(' '));
+            EXPECT_TRUE(files.insert(FileList::FileKey(path)).second) << path << " has two rows";
+            EXPECT_EQ(path + " " + CrcOfText(Save.Read(path)), row) << bundle << "'s row describes another file";
+        }
+        EXPECT_EQ(Cache.FallBackRelease(), done >= 1);
+        EXPECT_EQ(rows(), release1);
+        EXPECT_EQ(Save.Read("q.ab") + ", " + Save.Read("p.ab"), a1 + ", " + b1);
+        EXPECT_THAT(ListFiles(Save.GetPath(), Depth::All), testing::ElementsAre("game2.qdb", "p.ab", "q.ab"));
+        EXPECT_EQ(UserRecord::Instance().GetInt(kFailedVersionRecord), done >= 1 ? 2 : 0);
+        Cache.ClearCrcDic();
+        EXPECT_EQ(CrcOf("a.ab") + " " + CrcOf("b.ab"), CrcOfText(a1) + " " + CrcOfText(b1));
+        Cache.CloseDB();
+        UserRecord::Instance().SetInt(kFailedVersionRecord, 0);
+    }
 }
 
 /// Makes a folder's entries impossible to remove or add, even for root; false where the file system cannot.

@@ -26,6 +26,22 @@ struct ResDownloadMgrTest : testing::Test, test::DownloadRig {
     static auto Numbers(const ResDownloadMgr::Progress& p) {
         return std::array{p.curNum, p.totalNum, p.curLen, p.totalLen};
     }
+    /// Offers each bundle's content at its path, and returns the file list.
+    std::string Release(std::initializer_list<std::array<std::string_view, 3>> bundles) const {
+        std::string list;
+        for (const auto& [bundle, path, content] : bundles) {
+            Server.Folder.Write(fmt::format("android/{}", path), content);
+            list += fmt::format("{}|{}|{}|{}|0\n", bundle, path, content.size(), ResCrc32(AsBytes(content)));
+        }
+        return list;
+    }
+    /// What the copy that counts holds, or "none".
+    static std::string ContentOf(std::string_view bundle) {
+        AssetPathCache& copies = AssetPathCache::Instance();
+        copies.ClearCrcDic();
+        copies.ClearPathCache();
+        return copies.GetFileCrc(bundle) ? std::string(AsText(*ReadFile(copies.GetBundlePath(bundle)))) : "none";
+    }
 };
 
 TEST_F(ResDownloadMgrTest, OnlyChangedFilesAreFetchedTheHighestPriorityFirst) {
@@ -121,19 +137,10 @@ TEST_F(ResDownloadMgrTest, AFileListedTwiceKeepsItsFirstLineWhole) {
 // other bundle moved elsewhere or left the list.
 TEST_F(ResDownloadMgrTest, ABundleSavedAtAnotherBundlesFileTakesThatRowAway) {
     const auto release = [this](std::initializer_list<std::array<std::string_view, 3>> bundles) {
-        std::string list;
-        for (const auto& [bundle, path, content] : bundles) {
-            Server.Folder.Write(fmt::format("android/{}", path), content);
-            list += fmt::format("{}|{}|{}|{}|0\n", bundle, path, content.size(), ResCrc32(AsBytes(content)));
-        }
-        return list;
+        return Release(bundles);
     };
     AssetPathCache& copies = AssetPathCache::Instance();
-    const auto contentOf = [&](std::string_view bundle) {
-        copies.ClearCrcDic();
-        copies.ClearPathCache();
-        return copies.GetFileCrc(bundle) ? std::string(AsText(*ReadFile(copies.GetBundlePath(bundle)))) : "none";
-    };
+    const auto contentOf = &ContentOf;
     ASSERT_TRUE(Compare(release({{"a.ab", "p.ab", "A"}})));
     Download();
     ASSERT_EQ(contentOf("a.ab"), "A");
@@ -152,6 +159,60 @@ TEST_F(ResDownloadMgrTest, ABundleSavedAtAnotherBundlesFileTakesThatRowAway) {
     Download();
     EXPECT_FALSE(copies.GetFileCrc("a.ab")) << "already in the run that saved C";
     EXPECT_EQ(contentOf("a.ab") + contentOf("b.ab") + contentOf("c.ab"), "noneBC");
+}
+
+// Release 2 replaces b.ab, moves a.ab and drops c.ab. Until it has started, release 1 can come back whole; once it has,
+// the files that only release 1 had go, and no other file of the folder does.
+TEST_F(ResDownloadMgrTest, WhatAReleaseReplacesMovesOrDropsGoesOnlyOnceItHasStarted) {
+    AssetPathCache& copies = AssetPathCache::Instance();
+    const auto files = [this] { return ListFiles(Save.GetPath(), Depth::All); };
+    const auto contents = [] { return ContentOf("a.ab") + ContentOf("b.ab") + ContentOf("c.ab"); };
+    const std::string first = Release({{"a.ab", "a.ab", "a"}, {"b.ab", "b.ab", "b1"}, {"c.ab", "c.ab", "c"}});
+    ASSERT_TRUE(Compare(first));
+    Download();
+    copies.ProveRelease();
+    ASSERT_TRUE(Compare(first));
+    EXPECT_FALSE(copies.IsReleaseKept()) << "nothing has changed";
+    EXPECT_THAT(files(), ElementsAre("a.ab", "b.ab", "c.ab", "game2.qdb"));
+    Save.Write("notes/player.txt", "mine");
+    Save.Write("a.ab.old", "mine too");
+    const std::vector<std::string> before = files();
+
+    const std::string second = Release({{"a.ab", "moved/a.ab", "a"}, {"b.ab", "b.ab", "b2"}});
+    for (const bool starts : {false, true}) {
+        ASSERT_TRUE(Compare(second));
+        Download();
+        EXPECT_EQ(contents(), "ab2none");
+        if (!starts) {
+            EXPECT_TRUE(copies.FallBackRelease());
+            EXPECT_EQ(contents(), "ab1c");
+            EXPECT_EQ(files(), before);
+            continue;
+        }
+        kAdoptionPending.Set();
+        copies.ProveRelease();
+        EXPECT_TRUE(copies.IsReleaseKept()) << "without its own scripts, it has not started";
+        kAdoptionPending.Clear();
+        copies.ProveRelease();
+        EXPECT_FALSE(copies.IsReleaseKept());
+        EXPECT_EQ(contents(), "ab2none");
+        EXPECT_THAT(files(), ElementsAre("a.ab.old", "b.ab", "game2.qdb", "moved/a.ab", "notes/player.txt"));
+    }
+}
+
+// No spool can be written, so the bundle's new file never arrives; its download from before stays known at its file.
+TEST_F(ResDownloadMgrTest, ABundleWhoseNewFileCannotBeSavedKeepsItsDownload) {
+    ASSERT_TRUE(Compare(Server.Offer("a.ab", "one")));
+    Download();
+    AssetPathCache::Instance().ProveRelease();
+    for (int worker = 0; worker < ResDownloader::MaxWorkerNum; ++worker)
+        Save.Write(fmt::format("{}{}-{}.tmp/blocked", ResSaveThread::kSpoolPrefix, ::getpid(), worker), "");
+    ASSERT_TRUE(Compare(Server.Offer("a.ab", "two")));
+    Download();
+    EXPECT_TRUE(Update.NeedDownload("a.ab"));
+    EXPECT_EQ(ContentOf("a.ab"), "one");
+    EXPECT_EQ(*AssetPathCache::Instance().GetFileCrc("a.ab"), std::to_string(ResCrc32(AsBytes("one"))));
+    EXPECT_FALSE(Logged.Has("another bundle is saved at its file"));
 }
 
 // The server's own folder holds the release, which such an address would have the client read as local files.
