@@ -3,15 +3,24 @@
 #include "base/Files.h"
 #include "base/Text.h"
 #include "core/config/UserRecord.h"
+#include "engine/world/Time.h"
 #include "pack/Packer.h"
 #include "support/LoopbackPeer.h"
+#include "support/Pace.h"
 #include "support/Program.h"
 #include "support/TestEngine.h"
 #include "support/TestServer.h"
 
+#include <fcntl.h>
 #include <gmock/gmock.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <cerrno>
+#include <chrono>
 #include <csignal>
+#include <fstream>
+#include <thread>
 
 namespace vantor {
 namespace {
@@ -221,6 +230,52 @@ TEST_F(ClientTest, ASecondSignalEndsAScriptThatNeverReturns) {
     client.Signal(SIGTERM);
     client.Signal(SIGINT);
     EXPECT_THAT(client.Wait(), testing::AnyOf(128 + SIGINT, 128 + SIGTERM)) << client.GetOutput();
+}
+
+TEST_F(ClientTest, AStopSignalLetsACallThatWaitsGoOn) {
+    const std::string pipe = Save / "pipe";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    InstallAlone(R"(return {Start = function()
+        local line, why = io.open(VantorClient.AssetConfig.PersistentDataPath .. "pipe"):read("l")
+        print("read: " .. tostring(line or why))
+    end})");
+    test::Program client = Start();
+    // Opening without waiting succeeds once the client has the pipe open for reading.
+    const double deadline = engine::Time::GetRealTime() + test::Patience(120);
+    int writer = -1;
+    while ((writer = ::open(pipe.c_str(), O_WRONLY | O_NONBLOCK)) < 0) {
+        ASSERT_EQ(errno, ENXIO);
+        ASSERT_LT(engine::Time::GetRealTime(), deadline) << client.GetOutput();
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    // Then it reads, and sleeps in the read until there is something to read. A kernel that does not say where a
+    // process sleeps says only that it sleeps.
+    const auto isReading = [process = fmt::format("/proc/{}/", client.GetId())] {
+        std::string where, number, name, state;
+        std::ifstream(process + "wchan") >> where;
+        std::ifstream(process + "stat") >> number >> name >> state;
+        return Contains(where, "pipe_read") || (where == "0" && state == "S");
+    };
+    while (!isReading()) {
+        ASSERT_LT(engine::Time::GetRealTime(), deadline) << client.GetOutput();
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    // Once the signal has been taken, the read has been either failed or resumed; data that came first would be read.
+    client.Signal(SIGTERM);
+    const auto isPending = [status = fmt::format("/proc/{}/status", client.GetId())] {
+        std::ifstream file(status);
+        std::uint64_t pending = 0;
+        for (std::string line; std::getline(file, line);)
+            if (line.starts_with("SigPnd:") || line.starts_with("ShdPnd:"))
+                pending |= std::stoull(line.substr(7), nullptr, 16);
+        return (pending & (1ull << (SIGTERM - 1))) != 0;
+    };
+    while (isPending())
+        ASSERT_LT(engine::Time::GetRealTime(), deadline) << client.GetOutput();
+    ASSERT_EQ(::write(writer, "line\n", 5), 5);
+    ::close(writer);
+    EXPECT_EQ(client.Wait(), 0) << client.GetOutput();
+    EXPECT_THAT(client.GetOutput(), HasSubstr("read: line\n"));
 }
 
 TEST_F(ClientTest, InTheDevModeAScriptErrorReachesStandardErrorWithItsTraceback) {
