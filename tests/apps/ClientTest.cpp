@@ -270,8 +270,10 @@ TEST_F(ClientTest, AStopSignalLetsACallThatWaitsGoOn) {
                 pending |= std::stoull(line.substr(7), nullptr, 16);
         return (pending & (1ull << (SIGTERM - 1))) != 0;
     };
-    while (isPending())
+    while (isPending()) {
         ASSERT_LT(engine::Time::GetRealTime(), deadline) << client.GetOutput();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
     ASSERT_EQ(::write(writer, "line\n", 5), 5);
     ::close(writer);
     EXPECT_EQ(client.Wait(), 0) << client.GetOutput();
