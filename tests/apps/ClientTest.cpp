@@ -135,9 +135,7 @@ TEST_F(ClientTest, AGameThatCannotStartSaysWhyOnceAndEndsWithoutADisplay) {
     for (const auto& [files, why] : kCases) {
         const test::TempFolder app, save;
         InstallContent(files, app);
-        // Bounded, so that a client that would wait for ever ends and is seen to have ended the wrong way.
-        test::Program client("vantor-client", {"--app", app.GetPath(), "--save", save.GetPath(), "--display", "none",
-                                               "--step", "0.02", "--frames", "100000"});
+        test::Program client("vantor-client", {"--app", app.GetPath(), "--save", save.GetPath(), "--display", "none"});
         EXPECT_EQ(client.Wait(), 1) << why;
         const std::string output = client.GetOutput();
         EXPECT_THAT(output, HasSubstr("[error] The game cannot start: ")) << output;
@@ -305,13 +303,17 @@ TEST_F(ClientTest, AnErrorInEveryFrameIsToldOnceAndThenCounted) {
     constexpr const char* kFailingUpdate = R"(
         local calls = 0
         return {
-            Update = function() calls = calls + 1 error("no such hero") end,
+            Update = function()
+                calls = calls + 1
+                if calls == 200 then Engine.Application.Quit() end
+                error("no such hero")
+            end,
             OnQuit = function() print("calls " .. calls) end,
         })";
     for (const StringMap& config : {StringMap{{"GameMode", "dev"}, {"FPS", "60"}},
                                     StringMap{{"GameMode", "dev"}, {"FPS", "60"}, {"LogEnable", "true"}}}) {
         Install(kFailingUpdate, config);
-        test::Program client = Start({"--step", "0.02", "--frames", "1000"});
+        test::Program client = Start({"--step", "0.02"});
         ASSERT_EQ(client.Wait(), 0) << client.GetOutput();
         const std::string output = client.GetOutput();
         EXPECT_EQ(output.find("stack traceback:"), output.rfind("stack traceback:")) << output;
@@ -320,12 +322,12 @@ TEST_F(ClientTest, AnErrorInEveryFrameIsToldOnceAndThenCounted) {
             constexpr std::string_view kCount = "(the same error ";
             if (const std::size_t count = line.find(kCount); count != line.npos)
                 told += ParseNumber<int>(Split(line.substr(count + kCount.size()), ' ').front()).value_or(-1000);
-            else if (Contains(line, "main:4: no such hero"))
+            else if (Contains(line, "main:7: no such hero"))
                 ++told;
             if (line.starts_with("calls "))
                 calls = ParseNumber<int>(line.substr(6)).value_or(-1);
         }
-        EXPECT_GT(calls, 1) << output;
+        EXPECT_EQ(calls, 200) << output;
         EXPECT_EQ(told, calls) << output;
     }
 }
