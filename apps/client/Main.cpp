@@ -1,6 +1,7 @@
 #include "base/Error.h"
 #include "base/Files.h"
 #include "base/Text.h"
+#include "binding/LuaState.h"
 #include "boot/Layers.h"
 #include "engine/Engine.h"
 #include "engine/render/Graphics.h"
@@ -69,12 +70,15 @@ void Complete(Arguments& arguments) {
         throw Error("--save: cannot write to {}", arguments.engine.savePath);
 }
 
-/// The first SIGINT or SIGTERM asks the frame to end, so that the scripts can save. A script that never returns never
-/// lets the frame end, so the second one ends the process at once, as the default action would.
+/// The first SIGINT or SIGTERM asks the frame to end, so that the scripts can save. A SIGINT, the developer's Ctrl-C,
+/// also interrupts the script that runs, so that one that never returns says where it was. A script may still catch
+/// that error and go on, so the second signal ends the process at once, as the default action would.
 void OnStopSignal(int signal) {
     static constinit std::atomic<bool> asked = false;
     if (!asked.exchange(true)) {
         engine::Application::Quit();
+        if (signal == SIGINT)
+            binding::LuaState::InterruptRunningScript();
         return;
     }
     ::_exit(128 + signal);
@@ -83,6 +87,8 @@ void OnStopSignal(int signal) {
 void Play(const Arguments& arguments) {
     struct sigaction action = {};
     action.sa_handler = OnStopSignal;
+    // The first signal only sets flags, so whatever it lands in, on any thread, is best resumed rather than failed.
+    action.sa_flags = SA_RESTART;
     sigemptyset(&action.sa_mask);
     for (const int signal : {SIGINT, SIGTERM})
         ::sigaction(signal, &action, nullptr);

@@ -4,6 +4,7 @@
 #include "core/config/ClientSettings.h"
 #include "engine/Engine.h"
 #include "pack/Packer.h"
+#include "pack/StartScript.h"
 
 #include <CLI/CLI.hpp>
 
@@ -66,6 +67,9 @@ void Pack(const Arguments& arguments) {
         content.config[setting.substr(0, equals)] = setting.substr(equals + 1);
     }
     CheckSettings(content.config);
+    // A warning, not an error: a first content folder may be packed before it has any script.
+    if (const std::optional<std::string> missing = pack::FindMissingStartScript(content))
+        fmt::print(stderr, "vantor-pack: warning: {}\n", *missing);
     if (arguments.release)
         pack::PackRelease(content, *arguments.release, arguments.out);
     else

@@ -8,6 +8,7 @@
 #include "binding/Stack.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 
 namespace vantor::binding {
@@ -115,6 +116,39 @@ int ResumeDoFile(lua_State* lua, int /*status*/, lua_KContext /*context*/) {
     return lua_gettop(lua) - 1;
 }
 
+/// The outermost protected call that runs, for InterruptRunningScript. The count of such calls is odd while one
+/// runs, so that a hook set for one call cannot interrupt a later one.
+struct RunningCall {
+    std::atomic<std::uint64_t> count = 0;
+    std::atomic<lua_State*> thread = nullptr;
+    std::atomic<std::uint64_t> interrupted = 0;
+    /// Signal handlers between reading `thread` and setting its hook, which the state must outlive.
+    std::atomic<int> interrupting = 0;
+};
+constinit RunningCall gRunning;
+constinit int gOutermostDepth = 0; // Main thread only.
+
+// The main thread alone writes these, and does so for every call from C++, so only a change of state costs a fence.
+void BeginOutermostCall(lua_State* thread) {
+    if (gRunning.thread.load(std::memory_order_relaxed) != thread)
+        gRunning.thread = thread;
+    gRunning.count.store(gRunning.count.load(std::memory_order_relaxed) + 1, std::memory_order_release);
+}
+
+void EndOutermostCall() {
+    gRunning.count.store(gRunning.count.load(std::memory_order_relaxed) + 1, std::memory_order_release);
+}
+
+void RaiseInterruption(lua_State* lua, lua_Debug*) {
+    lua_sethook(lua, nullptr, 0, 0);
+    if (gRunning.count.load() != gRunning.interrupted.load())
+        return;
+    luaL_where(lua, 0); // The hook has no level of its own: 0 is the function that was interrupted.
+    lua_pushliteral(lua, "interrupted");
+    lua_concat(lua, 2);
+    lua_error(lua);
+}
+
 } // namespace
 
 LuaState::LuaState() : mLua(luaL_newstate()), mClasses(std::make_unique<ClassTable>()) {
@@ -125,7 +159,21 @@ LuaState::LuaState() : mLua(luaL_newstate()), mClasses(std::make_unique<ClassTab
 
 LuaState::~LuaState() {
     mRetired = true;
+    lua_State* running = mLua;
+    gRunning.thread.compare_exchange_strong(running, nullptr);
+    while (gRunning.interrupting.load() != 0) { // Only while a signal handler sets a hook: a few instructions.
+    }
     lua_close(mLua);
+}
+
+void LuaState::InterruptRunningScript() {
+    ++gRunning.interrupting;
+    const std::uint64_t call = gRunning.count.load();
+    if (lua_State* thread = gRunning.thread.load(); thread && call % 2 == 1) {
+        gRunning.interrupted = call;
+        lua_sethook(thread, RaiseInterruption, LUA_MASKCOUNT, 1);
+    }
+    --gRunning.interrupting;
 }
 
 std::shared_ptr<LuaState> LuaState::Create() {
@@ -171,7 +219,11 @@ Outcome LuaState::RunProtected(Task task) {
         lua_pushcfunction(mLua, Shielded<RunTask>);
         lua_pushlightuserdata(mLua, &task);
         ++mCallDepth;
+        if (gOutermostDepth++ == 0)
+            BeginOutermostCall(mLua);
         outcome.ok = lua_pcall(mLua, 1, 0, base + 1) == LUA_OK;
+        if (--gOutermostDepth == 0)
+            EndOutermostCall();
         --mCallDepth;
         if (!outcome.ok)
             outcome.error = lua_type(mLua, -1) == LUA_TSTRING ? ViewString(mLua, -1) : "error without a message";
@@ -193,10 +245,11 @@ int LuaState::RunTask(lua_State* lua) {
 }
 
 void LuaState::Report(const std::string& message) {
-    if (!mErrorHook || mReporting)
+    // The hook hears the errors of the scripts that it runs itself, but not those of what it does about them.
+    if (!mErrorHook || mReportDepth > 1)
         return Log::Warning("{}", message);
-    mReporting = true;
-    const ScopeExit done([this] { mReporting = false; });
+    ++mReportDepth;
+    const ScopeExit done([this] { --mReportDepth; });
     const ErrorHook hook = mErrorHook;
     hook(message);
 }
@@ -205,11 +258,13 @@ int LuaState::SearchModule(lua_State* lua) {
     StackGuard stack(lua);
     const std::string name = luaL_checkstring(lua, 1);
     const ModuleLoader loader = Of(lua).mLoader;
-    const std::optional<Bytes> source = loader ? loader(name) : std::nullopt;
+    std::string whyNot;
+    const std::optional<Bytes> source = loader ? loader(name, whyNot) : std::nullopt;
     if (source)
         LoadChunk(lua, AsText(*source), name);
     else
-        lua_pushfstring(lua, "\n\tno module '%s' among the game's scripts", name.c_str());
+        lua_pushfstring(lua, "\n\tno module '%s' among the game's scripts%s%s", name.c_str(),
+                        whyNot.empty() ? "" : ": ", whyNot.c_str());
     return stack.Returns(1);
 }
 
@@ -217,9 +272,11 @@ bool LuaState::LoadScriptFile(lua_State* lua, const std::string& fileName, const
     const StackGuard stack(lua, 1);
     const std::optional<std::string> module = ModuleOfFile(fileName);
     const ModuleLoader& loader = Of(lua).mLoader;
-    const std::optional<Bytes> source = module && loader ? loader(*module) : std::nullopt;
+    std::string whyNot;
+    const std::optional<Bytes> source = module && loader ? loader(*module, whyNot) : std::nullopt;
     if (!source) {
-        lua_pushfstring(lua, "cannot open %s: no such file among the game's scripts", fileName.c_str());
+        lua_pushfstring(lua, "cannot open %s: no such file among the game's scripts%s%s", fileName.c_str(),
+                        whyNot.empty() ? "" : ": ", whyNot.c_str());
         return false;
     }
     const std::string_view text = SkipByteOrderMark(AsText(*source));

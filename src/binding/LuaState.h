@@ -27,7 +27,8 @@ struct Outcome {
 /// state closes only once nothing runs in it; references into it are inert from the moment it is retired.
 class LuaState : public std::enable_shared_from_this<LuaState> {
 public:
-    using ModuleLoader = std::function<std::optional<Bytes>(const std::string& moduleName)>;
+    /// A module's source; else nothing, and may say in `whyNot` what the author should look at.
+    using ModuleLoader = std::function<std::optional<Bytes>(const std::string& moduleName, std::string& whyNot)>;
     using ErrorHook = std::function<void(const std::string& message)>;
 
     static std::shared_ptr<LuaState> Create();
@@ -44,7 +45,8 @@ public:
     /// `require` asks it after package.preload, and nothing else: Lua's own searchers of files are gone. `dofile` and
     /// `loadfile` ask it too, for the module that a file name such as "ui/panel.lua" stands for, and read nothing else.
     void SetModuleLoader(ModuleLoader loader) { mLoader = std::move(loader); }
-    /// Hears every error that ends a protected call. Without one, and for errors of its own, they are logged.
+    /// Hears every error that ends a protected call, including those of the calls that it makes itself. Without one,
+    /// and for errors of the calls that it makes while it hears those, they are logged.
     void SetErrorHook(ErrorHook hook) { mErrorHook = std::move(hook); }
 
     /// The only way in from C++: runs `body(lua_State*)` on an empty stack, which is dropped afterwards. A Lua
@@ -55,6 +57,11 @@ public:
         return RunProtected({[](const void* context, lua_State* lua) { (*static_cast<const Plain*>(context))(lua); },
                              std::addressof(body)});
     }
+
+    /// Makes the script that runs now, if any, raise the error "interrupted" at its next instruction, so that a
+    /// script that never returns says where it was. Safe in a signal handler, on any thread. Only the state's main
+    /// thread is reached, not a coroutine that it has resumed.
+    static void InterruptRunningScript();
 
     /// Compiles and runs a chunk.
     Outcome DoString(std::string_view source, const std::string& chunkName = "chunk");
@@ -89,7 +96,7 @@ private:
     ErrorHook mErrorHook;
     int mErrorHandlerRef = 0;
     int mCallDepth = 0;
-    bool mReporting = false;
+    int mReportDepth = 0;
     bool mRetired = false;
 };
 

@@ -5,8 +5,8 @@
 namespace vantor {
 
 void GameScriptManager::Init() {
-    OpenState([](const std::string& moduleName) {
-        return ReadRawModule(engine::Application::GetDataPath() + "/_Scripts", moduleName);
+    OpenState([](const std::string& moduleName, std::string& whyNot) {
+        return ReadRawModule(engine::Application::GetDataPath() + "/_Scripts", moduleName, whyNot);
     });
 }
 

@@ -3,6 +3,7 @@
 #include "base/Error.h"
 #include "base/Log.h"
 #include "base/ScopeExit.h"
+#include "base/Text.h"
 #include "core/GameTool.h"
 #include "core/io/FileUtils.h"
 #include "engine/assets/TextAsset.h"
@@ -29,6 +30,7 @@ std::vector<std::string> ReadScriptList() {
 
 engine::Routine ScriptArchives::OpenListedBundles(bool& opened) {
     std::vector<std::string> bundleNames = ReadScriptList();
+    mIsListEmpty = bundleNames.empty();
     std::vector<std::string> broken;
     engine::Routine first = Open(bundleNames, broken);
     co_yield std::move(first);
@@ -125,6 +127,14 @@ void ScriptArchives::Add(const std::string& bundleName) {
     for (std::size_t i = 0; i < names.size(); ++i)
         if (names[i].ends_with(".lua"))
             mModules.emplace(names[i], Entry{archive, i, opened});
+}
+
+std::string ScriptArchives::FindOtherCase(std::string_view entryName) const {
+    const std::string wanted = ToLower(entryName);
+    for (const auto& [name, entry] : mModules)
+        if (ToLower(name) == wanted)
+            return *entry.bundleName + "/" + name;
+    return "";
 }
 
 Bytes ScriptArchives::Read(std::string_view entryName) const {

@@ -16,6 +16,8 @@ public:
     /// is opened in its place. Tells whether the list was not empty and all went well. While it waits, it empties the
     /// asset manager's queue of finished requests.
     engine::Routine OpenListedBundles(bool& opened);
+    /// Whether the last OpenListedBundles found a script list that names no bundle at all.
+    bool IsListEmpty() const { return mIsListEmpty; }
 
     /// The bundles that may be to blame when the module "main" fails: those whose modules have been read, or every
     /// open one if none provides "main".
@@ -28,6 +30,8 @@ public:
                                     bool& fellBack);
 
     bool Has(std::string_view entryName) const { return mModules.contains(entryName); }
+    /// Where an entry is whose name differs from this one only by case, as "scripts.ab/Main.lua"; empty if none.
+    std::string FindOtherCase(std::string_view entryName) const;
     /// The entry must be there. Throws Error if it is damaged.
     Bytes Read(std::string_view entryName) const;
 
@@ -45,6 +49,7 @@ private:
     NameMap<Entry> mModules;
     std::set<std::string, std::less<>> mOpened;
     mutable std::set<std::string_view> mRead;
+    bool mIsListEmpty = false;
 };
 
 } // namespace vantor

@@ -6,6 +6,7 @@
 #include "base/Text.h"
 #include "core/config/GameConfig.h"
 #include "core/io/FileUtils.h"
+#include "engine/world/Time.h"
 
 #include <cstdio>
 
@@ -47,6 +48,7 @@ void ScriptHost::OpenState(binding::LuaState::ModuleLoader loader) {
 }
 
 void ScriptHost::Close() {
+    Tell(mErrors.Flush());
     if (const std::shared_ptr<binding::LuaState> old = std::exchange(mState, nullptr))
         old->Retire();
 }
@@ -68,14 +70,19 @@ std::optional<std::string> ScriptHost::OnLoadComplete() {
         lua_call(lua, 1, 1);
         if (lua_istable(lua, 1))
             main = binding::LuaTable(lua, 1);
+        // `require` gives true for a module that returns nothing.
+        else if (lua_isnil(lua, 1) || (lua_isboolean(lua, 1) && lua_toboolean(lua, 1)))
+            returned = "nothing";
         else
-            returned = luaL_typename(lua, 1);
+            returned = fmt::format("a {}", luaL_typename(lua, 1));
     });
     if (!main) {
         // Without the traceback, which the hook has logged already.
         const std::string why =
             !ran ? std::string(ran.error.substr(0, ran.error.find("\nstack traceback:")))
-                 : fmt::format("it returned {}{}, not a table", returned == "nil" ? "" : "a ", returned);
+                 : fmt::format(
+                       "it returned {}, not a table{}", returned,
+                       returned == "nothing" ? R"(: end it with the table of its functions, as in "return main")" : "");
         Log::Error("{}: Load main.lua Error! {}", mName, why);
         return why;
     }
@@ -100,13 +107,13 @@ LuaFunction ScriptHost::FindFunction(std::string_view name) const {
     return function;
 }
 
-void ScriptHost::OnError(const std::string& message) const {
-    Log::Warning("{}", message);
-    // A game in development must see its mistakes even with the log off, as a game's first configuration has it.
-    if (!Log::IsEnabled() && GameConfig::IsDevMode())
-        fmt::print(stderr, "[script error] {}\n", message);
-    if (!IsLoadFinish())
+void ScriptHost::OnError(const std::string& message) {
+    Tell(mErrors.Take(message, engine::Time::GetRealTime()));
+    // An error of the handler itself is told, and not handed to it again.
+    if (!IsLoadFinish() || mIsHandling)
         return;
+    mIsHandling = true;
+    const ScopeExit handled([this] { mIsHandling = false; });
     mState->Protected([&](lua_State* lua) {
         // Raw, since games often make reading an unset global an error.
         lua_pushglobaltable(lua);
@@ -116,6 +123,15 @@ void ScriptHost::OnError(const std::string& message) const {
             lua_call(lua, 1, 0);
         }
     });
+}
+
+void ScriptHost::Tell(const std::vector<std::string>& texts) {
+    for (const std::string& text : texts) {
+        Log::Warning("{}", text);
+        // A game in development must see its mistakes even with the log off, as a game's first configuration has it.
+        if (!Log::IsEnabled() && GameConfig::IsDevMode())
+            fmt::print(stderr, "[script error] {}\n", text);
+    }
 }
 
 void ScriptHost::DoString(std::string_view source) {
@@ -151,11 +167,18 @@ std::string ScriptHost::ToModulePath(std::string_view moduleName) {
     return ReplaceAll(moduleName, ".", "/") + ".lua";
 }
 
-std::optional<Bytes> ScriptHost::ReadRawModule(const std::string& folder, const std::string& moduleName) {
+std::optional<Bytes> ScriptHost::ReadRawModule(const std::string& folder, const std::string& moduleName,
+                                               std::string& whyNot) {
     // Such a name may load here and still be missing from the archives that players get.
     if (moduleName != ToLower(moduleName))
         Log::Warning("大写脚本名字:{}", moduleName);
-    return ReadFile(FileUtils::CombinePath(folder, ToModulePath(moduleName)));
+    const std::string path = ToModulePath(moduleName);
+    std::optional<Bytes> source = ReadFile(FileUtils::CombinePath(folder, path));
+    if (!source) // A folder of the same name in another case works on some systems, and on a phone does not.
+        for (const std::string& file : ListFiles(folder, Depth::All))
+            if (ToLower(file) == ToLower(path))
+                whyNot = fmt::format("{} differs from {} only by case", file, path);
+    return source;
 }
 
 } // namespace vantor

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "binding/Calls.h"
+#include "script/ErrorDigest.h"
 
 #include <chrono>
 #include <string>
@@ -9,7 +10,8 @@ namespace vantor {
 
 /// What the two script hosts share: one Lua state, the table that its module "main" returns, and calls into it.
 /// Every call is protected; a script error is logged, in the "dev" game mode also to standard error while the log is
-/// off, and handed to the scripts' __G__TRACKBACK__.
+/// off, and handed to the scripts' __G__TRACKBACK__. The log and standard error get the same error again only as a
+/// count (see ErrorDigest); __G__TRACKBACK__ hears each.
 class ScriptHost {
 public:
     bool IsLoadFinish() const { return static_cast<bool>(mMainTable); }
@@ -74,19 +76,24 @@ protected:
 
     /// The file or archive entry of a module: "ui.login" is "ui/login.lua".
     static std::string ToModulePath(std::string_view moduleName);
-    static std::optional<Bytes> ReadRawModule(const std::string& folder, const std::string& moduleName);
+    /// Without it, says in `whyNot` which file differs from it only by case, if one does.
+    static std::optional<Bytes> ReadRawModule(const std::string& folder, const std::string& moduleName,
+                                              std::string& whyNot);
 
 private:
     binding::LuaFunction FindFunction(std::string_view name) const;
-    void OnError(const std::string& message) const;
+    void OnError(const std::string& message);
+    static void Tell(const std::vector<std::string>& texts);
     int ControlCollector(int operation, int argument) const;
 
     std::string_view mName;
     std::chrono::milliseconds mMainLoadBound = kMainLoadBound;
+    ErrorDigest mErrors;
     std::shared_ptr<binding::LuaState> mState;
     binding::LuaTable mMainTable;
     binding::LuaFunction mUpdate;
     binding::LuaFunction mLateUpdate;
+    bool mIsHandling = false;
 };
 
 } // namespace vantor

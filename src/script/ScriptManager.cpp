@@ -25,8 +25,8 @@ void ScriptManager::Init() {
 }
 
 void ScriptManager::OpenScriptState() {
-    OpenState([this](const std::string& moduleName) {
-        return mIsRawMode ? RawFileLoader(moduleName) : ResFileLoader(moduleName);
+    OpenState([this](const std::string& moduleName, std::string& whyNot) {
+        return mIsRawMode ? RawFileLoader(moduleName, whyNot) : ResFileLoader(moduleName, whyNot);
     });
 }
 
@@ -40,17 +40,19 @@ void ScriptManager::StartLoadScript() {
         mArchiveRoutine = AppInterface::StartCoroutine(LoadArchives());
 }
 
-std::optional<Bytes> ScriptManager::RawFileLoader(const std::string& moduleName) const {
+std::optional<Bytes> ScriptManager::RawFileLoader(const std::string& moduleName, std::string& whyNot) const {
     const bool isConfig = !mScriptConfigPath.empty() && Contains(moduleName, "config/");
-    return ReadRawModule(isConfig ? mScriptConfigPath : mScriptPath, moduleName);
+    return ReadRawModule(isConfig ? mScriptConfigPath : mScriptPath, moduleName, whyNot);
 }
 
-std::optional<Bytes> ScriptManager::ResFileLoader(const std::string& moduleName) const {
+std::optional<Bytes> ScriptManager::ResFileLoader(const std::string& moduleName, std::string& whyNot) const {
     const std::string entryName = ToModulePath(moduleName);
     try {
         if (mArchives.Has(entryName))
             return mArchives.Read(entryName);
         Log::Error("ScriptManager: Can't Find ZipFile {}!", moduleName);
+        if (const std::string other = mArchives.FindOtherCase(entryName); !other.empty())
+            whyNot = fmt::format("{} differs from {} only by case", other, entryName);
     } catch (const Error& failure) {
         Log::Error("ScriptManager: Can't Find File {}! {}", moduleName, failure.what());
     }
@@ -67,7 +69,10 @@ engine::Routine ScriptManager::LoadArchives() {
         co_yield std::move(opening);
         if (!opened) {
             Log::Error("ScriptManager: Load Script From Bundle Error!");
-            mLoadFailure = "the script bundles cannot be loaded";
+            mLoadFailure = mArchives.IsListEmpty()
+                               ? "no bundle holds scripts: the game starts with main.lua in a bundle, as in "
+                                 "scripts.ab/main.lua"
+                               : "the script bundles cannot be loaded";
             co_return;
         }
         const std::optional<std::string> failure = BindAndRunMain();

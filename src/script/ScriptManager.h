@@ -32,8 +32,8 @@ public:
 
 private:
     void OpenScriptState();
-    std::optional<Bytes> RawFileLoader(const std::string& moduleName) const;
-    std::optional<Bytes> ResFileLoader(const std::string& moduleName) const;
+    std::optional<Bytes> RawFileLoader(const std::string& moduleName, std::string& whyNot) const;
+    std::optional<Bytes> ResFileLoader(const std::string& moduleName, std::string& whyNot) const;
     engine::Routine LoadArchives();
     std::optional<std::string> BindAndRunMain();
 

@@ -3,16 +3,23 @@
 #include "base/Files.h"
 #include "base/Text.h"
 #include "core/config/UserRecord.h"
+#include "engine/world/Time.h"
 #include "pack/Packer.h"
 #include "support/LoopbackPeer.h"
+#include "support/Pace.h"
 #include "support/Program.h"
 #include "support/TestEngine.h"
 #include "support/TestServer.h"
 
+#include <fcntl.h>
 #include <gmock/gmock.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <csignal>
+#include <fstream>
 #include <thread>
 
 namespace vantor {
@@ -39,6 +46,14 @@ struct ClientTest : testing::Test, test::TestEngine {
                              {"ResRawMode", "true"},
                              {"ScriptRawMode", "true"},
                              {"ScriptRawPath", "scripts"}});
+    }
+
+    /// Packs a content folder of these files into `app`, as vantor-pack does.
+    static void InstallContent(const StringMap& files, const test::TempFolder& app) {
+        const test::TempFolder source;
+        for (const auto& [path, text] : files)
+            source.Write(path, text);
+        pack::PackApplication(pack::Content::Read({source.GetPath()}), app.GetPath());
     }
 
     test::Program Start(Words arguments = {}) const {
@@ -101,6 +116,34 @@ TEST_F(ClientTest, AnUnusableConfigurationIsNamedAndNothingIsWritten) {
     EXPECT_THAT(ListFiles(Save.GetPath(), Depth::All), testing::IsEmpty());
 }
 
+// Each would otherwise wait for ever at a box that nobody can answer.
+TEST_F(ClientTest, AGameThatCannotStartSaysWhyOnceAndEndsWithoutADisplay) {
+    constexpr const char* kFirstConfig = R"({"GameMode": "dev", "FPS": 60})";
+    constexpr const char* kMain = "return {Start = function() Engine.Application.Quit() end}";
+    const std::pair<StringMap, const char*> kCases[] = {
+        {{{"config.json", kFirstConfig}, {"scripts.ab/main.lua", "local main = {} function main.Start() end"}},
+         R"(main.lua: it returned nothing, not a table: end it with the table of its functions, as in "return main")"},
+        {{{"config.json", kFirstConfig}}, "no bundle holds scripts: the game starts with main.lua in a bundle"},
+        {{{"config.json", kFirstConfig}, {"scripts.ab/main.lua", "local ui = require('ui')\nreturn {}"}},
+         "main.lua: main:1: module 'ui' not found"},
+        {{{"config.json", kFirstConfig}, {"scripts.ab/Main.lua", kMain}},
+         "scripts.ab/Main.lua differs from main.lua only by case"},
+        {{{"config.json", R"({"GameMod": "dev", "FPS": 60})"}, {"scripts.ab/main.lua", kMain}},
+         R"(Give "ServerUrl" in config.json, the update service's address, or "GameMode": "dev" to play without )"
+         R"(the service; config.json has "GameMod": did you mean "GameMode"?)"},
+    };
+    for (const auto& [files, why] : kCases) {
+        const test::TempFolder app, save;
+        InstallContent(files, app);
+        test::Program client("vantor-client", {"--app", app.GetPath(), "--save", save.GetPath(), "--display", "none"});
+        EXPECT_EQ(client.Wait(), 1) << why;
+        const std::string output = client.GetOutput();
+        EXPECT_THAT(output, HasSubstr("[error] The game cannot start: ")) << output;
+        EXPECT_THAT(output, HasSubstr(why)) << output;
+        EXPECT_EQ(output.find("The game cannot start"), output.rfind("The game cannot start")) << output;
+    }
+}
+
 TEST_F(ClientTest, FramesAndStepSetTheClock) {
     InstallAlone(R"(return {OnQuit = function()
         print(("%d frames, %.0f s"):format(Engine.Time.frameCount, Engine.Time.time))
@@ -118,29 +161,40 @@ TEST_F(ClientTest, FramesAndStepSetTheClock) {
 }
 
 TEST_F(ClientTest, ASignalEndsTheFrameAndLetsTheScriptsSave) {
-    // The frame stays open until the signal has been sent.
+    // The first frame stays open until the test says so.
     InstallAlone(R"(
         local record, folder = VantorClient.UserRecord.GetInstance(), VantorClient.AssetConfig.PersistentDataPath
-        local steps = record:GetString("steps", "")
+        local steps, waited = record:GetString("steps", ""), false
         VantorClient.HostLuaDelegate.initstance:setLuaToHostLateCallBack(function()
             if steps:sub(-1) == "U" then steps = steps .. "L" end
         end)
         return {
             Update = function()
+                if waited then return end
+                waited = true
                 print("in a frame")
                 repeat until os.remove(folder .. "sent")
                 steps = steps .. "U"
             end,
             OnQuit = function() record:SetString("steps", steps .. "Q") end,
         })");
-    for (const int signal : {SIGINT, SIGTERM}) {
-        test::Program client = Start();
-        client.AwaitOutput("in a frame");
-        client.Signal(signal);
-        Save.Write("sent", "");
-        EXPECT_EQ(client.Wait(), 0) << client.GetOutput();
-    }
-    EXPECT_EQ(ReadRecord("steps"), "ULQULQ");
+    // SIGTERM lets the script that runs finish its frame.
+    test::Program terminated = Start();
+    terminated.AwaitOutput("in a frame");
+    terminated.Signal(SIGTERM);
+    Save.Write("sent", "");
+    EXPECT_EQ(terminated.Wait(), 0) << terminated.GetOutput();
+    EXPECT_EQ(ReadRecord("steps"), "ULQ");
+
+    // Ctrl-C stops it where it is, and says where that is; the scripts still save.
+    test::Program interrupted = Start();
+    interrupted.AwaitOutput("in a frame");
+    interrupted.Signal(SIGINT);
+    EXPECT_EQ(interrupted.Wait(), 0) << interrupted.GetOutput();
+    EXPECT_THAT(
+        interrupted.GetOutput(),
+        HasSubstr("[script error] main:12: interrupted\nstack traceback:\n\tmain:12: in function 'main.Update'"));
+    EXPECT_EQ(ReadRecord("steps"), "ULQQ");
 }
 
 TEST_F(ClientTest, ASecondSignalEndsAScriptThatNeverReturns) {
@@ -151,20 +205,77 @@ TEST_F(ClientTest, ASecondSignalEndsAScriptThatNeverReturns) {
     GTEST_SKIP() << "the thread sanitizer holds a signal back until the thread calls into a library";
 #endif
 #endif
+    // It catches the interruption and goes on.
     InstallAlone(R"(return {Update = function()
         print("looping")
-        while true do end
+        while true do
+            local _, why = pcall(function() while true do end end)
+            print("caught " .. why)
+        end
     end})");
-    constexpr std::pair<int, int> kSignals[] = {{SIGINT, SIGINT}, {SIGTERM, SIGINT}, {SIGINT, SIGTERM}};
-    for (const auto& [first, second] : kSignals) {
+    for (const int second : {SIGINT, SIGTERM}) {
         test::Program client = Start();
         client.AwaitOutput("looping");
-        client.Signal(first);
-        // Two signals of one kind that are both pending are one; the first is taken as soon as the client runs.
-        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        client.Signal(SIGINT);
+        // Two signals of one kind that are both pending are one.
+        client.AwaitOutput("caught main:4: interrupted");
         client.Signal(second);
         EXPECT_EQ(client.Wait(), 128 + second) << client.GetOutput();
     }
+    // Of two kinds that are both pending, the kernel chooses which comes first; either way the second ends it.
+    test::Program client = Start();
+    client.AwaitOutput("looping");
+    client.Signal(SIGTERM);
+    client.Signal(SIGINT);
+    EXPECT_THAT(client.Wait(), testing::AnyOf(128 + SIGINT, 128 + SIGTERM)) << client.GetOutput();
+}
+
+TEST_F(ClientTest, AStopSignalLetsACallThatWaitsGoOn) {
+    const std::string pipe = Save / "pipe";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    InstallAlone(R"(return {Start = function()
+        local line, why = io.open(VantorClient.AssetConfig.PersistentDataPath .. "pipe"):read("l")
+        print("read: " .. tostring(line or why))
+    end})");
+    test::Program client = Start();
+    // Opening without waiting succeeds once the client has the pipe open for reading.
+    const double deadline = engine::Time::GetRealTime() + test::Patience(120);
+    int writer = -1;
+    while ((writer = ::open(pipe.c_str(), O_WRONLY | O_NONBLOCK)) < 0) {
+        ASSERT_EQ(errno, ENXIO);
+        ASSERT_LT(engine::Time::GetRealTime(), deadline) << client.GetOutput();
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    // Then it reads, and sleeps in the read until there is something to read. A kernel that does not say where a
+    // process sleeps says only that it sleeps.
+    const auto isReading = [process = fmt::format("/proc/{}/", client.GetId())] {
+        std::string where, number, name, state;
+        std::ifstream(process + "wchan") >> where;
+        std::ifstream(process + "stat") >> number >> name >> state;
+        return Contains(where, "pipe_read") || (where == "0" && state == "S");
+    };
+    while (!isReading()) {
+        ASSERT_LT(engine::Time::GetRealTime(), deadline) << client.GetOutput();
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    // Once the signal has been taken, the read has been either failed or resumed; data that came first would be read.
+    client.Signal(SIGTERM);
+    const auto isPending = [status = fmt::format("/proc/{}/status", client.GetId())] {
+        std::ifstream file(status);
+        std::uint64_t pending = 0;
+        for (std::string line; std::getline(file, line);)
+            if (line.starts_with("SigPnd:") || line.starts_with("ShdPnd:"))
+                pending |= std::stoull(line.substr(7), nullptr, 16);
+        return (pending & (1ull << (SIGTERM - 1))) != 0;
+    };
+    while (isPending()) {
+        ASSERT_LT(engine::Time::GetRealTime(), deadline) << client.GetOutput();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_EQ(::write(writer, "line\n", 5), 5);
+    ::close(writer);
+    EXPECT_EQ(client.Wait(), 0) << client.GetOutput();
+    EXPECT_THAT(client.GetOutput(), HasSubstr("read: line\n"));
 }
 
 TEST_F(ClientTest, InTheDevModeAScriptErrorReachesStandardErrorWithItsTraceback) {
@@ -185,6 +296,39 @@ TEST_F(ClientTest, InTheDevModeAScriptErrorReachesStandardErrorWithItsTraceback)
         EXPECT_THAT(output, HasSubstr("stack traceback:")) << output;
         EXPECT_THAT(output, HasSubstr("'place'")) << output;
         EXPECT_EQ(output.find("stack traceback:"), output.rfind("stack traceback:")) << output;
+    }
+}
+
+TEST_F(ClientTest, AnErrorInEveryFrameIsToldOnceAndThenCounted) {
+    constexpr const char* kFailingUpdate = R"(
+        local calls = 0
+        return {
+            Update = function()
+                calls = calls + 1
+                if calls == 200 then Engine.Application.Quit() end
+                error("no such hero")
+            end,
+            OnQuit = function() print("calls " .. calls) end,
+        })";
+    for (const StringMap& config : {StringMap{{"GameMode", "dev"}, {"FPS", "60"}},
+                                    StringMap{{"GameMode", "dev"}, {"FPS", "60"}, {"LogEnable", "true"}}}) {
+        Install(kFailingUpdate, config);
+        test::Program client = Start({"--step", "0.02"});
+        ASSERT_EQ(client.Wait(), 0) << client.GetOutput();
+        const std::string output = client.GetOutput();
+        EXPECT_EQ(output.find("stack traceback:"), output.rfind("stack traceback:")) << output;
+        int told = 0, calls = -1;
+        for (const std::string_view line : SplitLines(output)) {
+            constexpr std::string_view kCount = "(the same error ";
+            if (const std::size_t count = line.find(kCount); count != line.npos)
+                told += ParseNumber<int>(Split(line.substr(count + kCount.size()), ' ').front()).value_or(-1000);
+            else if (Contains(line, "main:7: no such hero"))
+                ++told;
+            if (line.starts_with("calls "))
+                calls = ParseNumber<int>(line.substr(6)).value_or(-1);
+        }
+        EXPECT_EQ(calls, 200) << output;
+        EXPECT_EQ(told, calls) << output;
     }
 }
 

@@ -129,6 +129,37 @@ TEST_F(PackerTest, TheSettingsAreCheckedAsTheClientWouldReadThem) {
     EXPECT_THAT(set.GetOutput(), HasSubstr("\"Splash\" must be a whole number from 0 to 100, not \"many\""));
 }
 
+TEST_F(PackerTest, ContentWithoutTheStartScriptIsPackedWithAWarningThatNamesTheNearestFile) {
+    struct Case {
+        const char* script;
+        const char* settings;
+        const char* warning;
+    };
+    constexpr Case kCases[] = {
+        {"scripts.ab/main.lua", "{}", ""},
+        {"game.ab/main.lua", "{}", ""},
+        {"scripts.ab/Main.lua", "{}", "scripts.ab/Main.lua differs from it only by case"},
+        {"scripts.ab/ui/main.lua", "{}", "put it in a bundle folder, as scripts.ab/main.lua"},
+        {"", "{}", "put it in a bundle folder, as scripts.ab/main.lua"},
+        // The scripts come from a raw folder, which is no part of the content.
+        {"", R"({"ScriptRawMode": true})", ""},
+    };
+    for (const Case& row : kCases) {
+        const test::TempFolder content, out;
+        content.Write("config.json", row.settings);
+        if (*row.script)
+            content.Write(row.script, "return {}");
+        test::Program packer("vantor-pack", {content.GetPath(), "--out", out.GetPath()});
+        ASSERT_EQ(packer.Wait(), 0) << packer.GetOutput();
+        const std::string warning =
+            *row.warning ? fmt::format("vantor-pack: warning: no bundle holds main.lua, which the game starts "
+                                       "with: {}\n",
+                                       row.warning)
+                         : "";
+        EXPECT_EQ(packer.GetOutput(), warning) << row.script;
+    }
+}
+
 TEST_F(PackerTest, BadContentIsNamedAndNothingIsWritten) {
     const struct {
         std::string path, content, reason;

@@ -14,7 +14,7 @@ namespace {
 /// A state whose game holds a few modules, started in a folder that holds files of the same names.
 struct LuaStateTest : testing::Test {
     LuaStateTest() {
-        State->SetModuleLoader([this](const std::string& name) -> std::optional<Bytes> {
+        State->SetModuleLoader([this](const std::string& name, std::string&) -> std::optional<Bytes> {
             Asked.push_back(name);
             const auto module = Modules.find(name);
             return module == Modules.end() ? std::nullopt : std::optional<Bytes>(ToBytes(module->second));

@@ -102,7 +102,8 @@ TEST_F(BootTest, AMainThatGivesNoTableStaysInLoadingAndSaysWhy) {
         ASSERT_TRUE(StepUntil([&] { return Logged.Has("ScriptManager: Load main.lua Error! "s + why); })) << main;
         Step(200);
         EXPECT_TRUE(GameStateMachine::Instance().IsIn(GameStateID::Loading));
-        EXPECT_EQ(Logged.Count("Its scripts cannot be loaded: main.lua: "s + why), 1) << "in the box";
+        EXPECT_EQ(
+            Logged.Count("The game cannot start: its scripts cannot be loaded: main.lua: "s + why, Severity::Error), 1);
         EXPECT_EQ(Logged.Count("LoadingState Enter!") + Logged.Count("Load main.lua Error!"), 2);
         EXPECT_FALSE(ScriptManager::Instance().CallFunction("Init"));
         EXPECT_EQ(Eval("heard"), "nil");
@@ -120,7 +121,9 @@ TEST_F(BootTest, ScriptErrorsReachTheHandlerOnceAndNeverStopTheFrame) {
     Run("ticks = 0");
     Step(2);
     EXPECT_EQ(Eval("heard .. ' ' .. ticks"), "2 2");
-    EXPECT_EQ(Logged.Count("in update", Severity::Warning), 2);
+    // The log tells the same error once whole, and then only counts it; so too the handler's own.
+    EXPECT_EQ(Logged.Count("in update\nstack traceback:", Severity::Warning), 1);
+    EXPECT_EQ(Logged.Count("the handler fails too\nstack traceback:", Severity::Warning), 1);
 
     Run("VantorClient.HostLuaDelegate.initstance:setLuaToHostTickCallBack(function() error('x') end)");
     Step();

@@ -24,6 +24,8 @@ public:
     /// Waits until the output holds `piece`, and throws if it never does.
     void AwaitOutput(std::string_view piece);
     void Signal(int signal) const;
+    /// The process, while it runs.
+    pid_t GetId() const { return mProcess; }
 
     /// Standard output and standard error, so far.
     std::string GetOutput() const { return mFolder.Read("output"); }

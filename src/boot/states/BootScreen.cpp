@@ -4,6 +4,10 @@
 #include "boot/views/InitModule.h"
 #include "boot/views/InitMsgBoxView.h"
 #include "core/config/GameConfig.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/world/Application.h"
+
+#include <cstdio>
 
 namespace vantor {
 
@@ -34,6 +38,17 @@ void BootScreen::ShowMsgBox(std::string_view title, std::string_view content, st
         onOk();
         box->CloseView();
     });
+}
+
+void BootScreen::ShowStartFailure(std::string_view reason) {
+    constexpr std::string_view kTitle = "The game cannot start";
+    Log::Error("{}: {}", kTitle, reason);
+    // Whoever started the game must learn why it goes no further, even in a configuration that keeps the log off.
+    if (!Log::IsEnabled())
+        fmt::print(stderr, "[error] {}: {}\n", kTitle, reason);
+    ShowMsgBox(kTitle, reason, [] { engine::Application::Fail(); });
+    if (engine::RenderSystem::GetDisplay() == engine::DisplayMode::None)
+        engine::Application::Fail();
 }
 
 void BootScreen::CloseInitView() {

@@ -19,6 +19,9 @@ public:
 
     /// The box closes once its button has called `onOk`.
     static void ShowMsgBox(std::string_view title, std::string_view content, std::function<void()> onOk);
+    /// For a fault that trying again cannot mend: says why, also on standard error while the log is off, and offers
+    /// only to end the game, with a non-zero exit code. Where nobody can answer the box, the game ends at once.
+    static void ShowStartFailure(std::string_view reason);
 
     static void CloseInitView();
 };

@@ -69,11 +69,9 @@ void LoadingState::AwaitScripts() {
     ServiceMgr::OnSendHttpPost(FunnelPoint::ScriptsLoaded);
 }
 
-// Loading again would fail again, so the box offers only to end the game.
+// Loading again would fail again.
 void LoadingState::ShowLoadFailure(const std::string& reason) {
-    Log::Error("VantorClient LoadingState: the game cannot start: {}", reason);
-    BootScreen::ShowMsgBox("The game cannot start", fmt::format("Its scripts cannot be loaded: {}", reason),
-                           [] { engine::Application::Quit(); });
+    BootScreen::ShowStartFailure(fmt::format("its scripts cannot be loaded: {}", reason));
 }
 
 void LoadingState::AskTotal() {

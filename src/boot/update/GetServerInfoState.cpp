@@ -3,10 +3,45 @@
 #include "base/Log.h"
 #include "boot/states/BootScreen.h"
 #include "core/config/GameConfig.h"
+#include "core/config/GameConstant.h"
 #include "core/io/HttpRequest.h"
 #include "resources/update/ServiceMgr.h"
 
+#include <algorithm>
+#include <cctype>
+
 namespace vantor {
+namespace {
+
+/// How many letters must be added, removed or changed to turn one name into the other, ignoring case.
+std::size_t CountEdits(std::string_view from, std::string_view to) {
+    const auto lower = [](char letter) { return std::tolower(static_cast<unsigned char>(letter)); };
+    std::vector<std::size_t> row(to.size() + 1);
+    for (std::size_t j = 0; j < row.size(); ++j)
+        row[j] = j;
+    for (std::size_t i = 1; i <= from.size(); ++i) {
+        std::size_t diagonal = std::exchange(row[0], i);
+        for (std::size_t j = 1; j <= to.size(); ++j) {
+            const bool same = lower(from[i - 1]) == lower(to[j - 1]);
+            diagonal = std::exchange(row[j], std::min({row[j] + 1, row[j - 1] + 1, diagonal + (same ? 0 : 1)}));
+        }
+    }
+    return row.back();
+}
+
+/// Names a setting of the configuration that looks like a misspelling of one of the two that would let the game
+/// start; empty if there is none.
+std::string FindMisspeltSetting() {
+    constexpr std::string_view kWanted[] = {GameConstant::GameModeKey, "ServerUrl"};
+    constexpr std::size_t kMostEdits = 2;
+    for (const std::string& key : GameConfig::GetClientConfigKeys())
+        for (const std::string_view wanted : kWanted)
+            if (key != wanted && CountEdits(key, wanted) <= kMostEdits)
+                return fmt::format(R"(; config.json has "{}": did you mean "{}"?)", key, wanted);
+    return "";
+}
+
+} // namespace
 
 void GetServerInfoState::OnEnter() {
     BootScreen::BeginStep("1");
@@ -26,6 +61,13 @@ void GetServerInfoState::OnQuit() {
 }
 
 engine::Routine GetServerInfoState::AskService() {
+    // Asking again cannot mend the configuration.
+    if (GameConfig::GetServerUrl().value_or("").empty()) {
+        std::string_view hint = ServiceMgr::GetMissingAddressHint();
+        hint.remove_suffix(hint.ends_with('.'));
+        BootScreen::ShowStartFailure(std::string(hint) + FindMisspeltSetting());
+        co_return;
+    }
     std::optional<std::string> failure;
     const auto onReply = [&](const Bytes& body) { failure = TakeReply(body); };
     const auto onFailure = [&](const std::string& error) { failure = error; };
@@ -47,8 +89,6 @@ engine::Routine GetServerInfoState::AskService() {
     BootScreen::ShowMsgBox(GameConfig::GetStringConfig("2").value_or(""),
                            failure->empty() ? GameConfig::GetStringConfig("3").value_or("") : *failure,
                            [] { GoTo(GameStateID::GetServerInfo); });
-    if (GameConfig::GetServerUrl().value_or("").empty())
-        Log::Warning("{}", ServiceMgr::GetMissingAddressHint());
 }
 
 std::optional<std::string> GetServerInfoState::TakeReply(const Bytes& body) {

@@ -105,6 +105,13 @@ std::optional<std::string> GameConfig::FindClientConfig(std::string_view key) {
     return Find(mClientConfigMap, key);
 }
 
+std::vector<std::string> GameConfig::GetClientConfigKeys() {
+    std::vector<std::string> keys;
+    for (const auto& entry : mClientConfigMap)
+        keys.push_back(entry.first);
+    return keys;
+}
+
 std::string GameConfig::GetClientConfig(std::string_view key, std::string_view fallback) {
     return FindClientConfig(key).value_or(std::string(fallback));
 }

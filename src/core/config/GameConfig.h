@@ -24,6 +24,8 @@ public:
     static void Init();
 
     static std::optional<std::string> FindClientConfig(std::string_view key);
+    /// Every key of the client configuration, in order.
+    static std::vector<std::string> GetClientConfigKeys();
     static std::string GetClientConfig(std::string_view key, std::string_view fallback = {});
     static bool GetClientConfigBool(std::string_view key, bool fallback = false);
     static int GetClientConfigInt(std::string_view key, int fallback = 0);

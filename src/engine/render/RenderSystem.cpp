@@ -24,6 +24,7 @@ namespace {
 /// In drawn frames.
 constexpr int kTemporaryLifetime = 8;
 
+DisplayMode gDisplay = DisplayMode::None;
 int gLastDrawnFrame = 0;
 int gFramesSinceDrawn = 0;
 
@@ -35,13 +36,19 @@ void ReturnToScreen() {
 } // namespace
 
 void RenderSystem::Start(DisplayMode display) {
+    gDisplay = display;
     if (display != DisplayMode::None)
         Device::Install(std::make_unique<GlDevice>(display == DisplayMode::Window));
     ReturnToScreen();
 }
 
+DisplayMode RenderSystem::GetDisplay() {
+    return gDisplay;
+}
+
 void RenderSystem::Stop() {
     Device::Install(nullptr);
+    gDisplay = DisplayMode::None;
     DrawQueue::Get().Clear();
     DrawState::Get().ScreenOpen = true;
     ShaderGlobals::Get() = {};

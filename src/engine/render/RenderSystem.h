@@ -12,6 +12,8 @@ class RenderSystem {
 public:
     /// Opens the display at the screen's size. Throws Error.
     static void Start(DisplayMode display);
+    /// Where it draws. With DisplayMode::None nobody sees the screen, nor can anyone answer what it asks.
+    static DisplayMode GetDisplay();
     /// After every asset has been destroyed.
     static void Stop();
     static void AddStoredTypes(StoredTypes& types);

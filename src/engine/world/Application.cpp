@@ -37,10 +37,14 @@ const std::string& Application::GetSavePath() {
     return GetFolders().save;
 }
 
-void Application::Abort(std::string_view reason) {
-    fmt::print(stderr, "{}\n", reason);
+void Application::Fail() {
     sExitCode = 1;
     Quit();
+}
+
+void Application::Abort(std::string_view reason) {
+    fmt::print(stderr, "{}\n", reason);
+    Fail();
 }
 
 } // namespace vantor::engine

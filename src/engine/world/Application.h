@@ -23,8 +23,9 @@ public:
 
     /// Ends the loop after this frame. Safe in a signal handler.
     static void Quit() { sQuitting = true; }
-    /// The same for a fault that the game cannot start with: prints `reason` even if the log is off, and makes
-    /// the exit code non-zero.
+    /// Ends the loop after this frame with a non-zero exit code, for a game that cannot do what it was started for.
+    static void Fail();
+    /// The same for a fault that the game cannot start with, printing `reason` even if the log is off.
     static void Abort(std::string_view reason);
     static bool IsQuitting() { return sQuitting; }
     static int GetExitCode() { return sExitCode; }

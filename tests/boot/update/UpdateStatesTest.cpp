@@ -33,11 +33,9 @@ struct UpdateStatesTest : testing::Test, test::TestClient {
             return std::is_permutation(points.begin(), points.end(), sorted.begin(), sorted.end());
         })) << Server.GetFunnelPoints();
     }
-    /// With `named`, the box is followed by the setting that would give the missing address.
-    void AwaitMessageBox(std::string_view content, bool named = false) {
+    void AwaitMessageBox(std::string_view content) {
         ASSERT_TRUE(StepUntil([&] { return Logged.Has("Send Fail"); }));
         EXPECT_TRUE(Logged.Has(fmt::format("提 示: {}", content)));
-        EXPECT_EQ(Logged.Count(R"(Give "ServerUrl" in config.json)", Severity::Warning), named ? 1 : 0);
         Logged.Clear();
     }
     static int StoredVersion() { return UserRecord::Instance().GetInt("ResVersion", -1); }
@@ -106,12 +104,16 @@ TEST_F(UpdateStatesTest, WithoutServerInformationThePlayerIsToldAfterFourSends) 
     AwaitMessageBox("连接服务器失败");
     EXPECT_EQ(GameConfig::GetServerConfig("version"), "0");
 
+    // Asking again cannot give an address that the configuration lacks.
     GameConfig::SetServerConfig("admin_url", "");
+    Server.TakeRequests();
     tryAgain();
-    AwaitMessageBox("连接服务器失败", true);
+    ASSERT_TRUE(StepUntil([&] { return Logged.Has("The game cannot start"); }));
+    EXPECT_EQ(Logged.Count(R"(The game cannot start: Give "ServerUrl" in config.json)", Severity::Error), 1);
+    EXPECT_FALSE(Logged.Has("Send Fail"));
+    EXPECT_TRUE(Server.TakeRequests().empty());
 
     GameConfig::SetServerConfig("admin_url", Server.GetUrl());
-    Server.TakeRequests();
     tryAgain();
     ASSERT_TRUE(StepUntil([] { return GameStateMachine::Instance().IsIn(GameStateID::Playing); }));
     EXPECT_THAT(Server.TakeRequests(), ElementsAre("audit"));
