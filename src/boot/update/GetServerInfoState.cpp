@@ -1,6 +1,7 @@
 #include "boot/update/GetServerInfoState.h"
 
 #include "base/Log.h"
+#include "base/Text.h"
 #include "boot/states/BootScreen.h"
 #include "core/config/GameConfig.h"
 #include "core/config/GameConstant.h"
@@ -13,22 +14,6 @@
 namespace vantor {
 namespace {
 
-/// How many letters must be added, removed or changed to turn one name into the other, ignoring case.
-std::size_t CountEdits(std::string_view from, std::string_view to) {
-    const auto lower = [](char letter) { return std::tolower(static_cast<unsigned char>(letter)); };
-    std::vector<std::size_t> row(to.size() + 1);
-    for (std::size_t j = 0; j < row.size(); ++j)
-        row[j] = j;
-    for (std::size_t i = 1; i <= from.size(); ++i) {
-        std::size_t diagonal = std::exchange(row[0], i);
-        for (std::size_t j = 1; j <= to.size(); ++j) {
-            const bool same = lower(from[i - 1]) == lower(to[j - 1]);
-            diagonal = std::exchange(row[j], std::min({row[j] + 1, row[j - 1] + 1, diagonal + (same ? 0 : 1)}));
-        }
-    }
-    return row.back();
-}
-
 /// Names a setting of the configuration that looks like a misspelling of one of the two that would let the game
 /// start; empty if there is none.
 std::string FindMisspeltSetting() {
@@ -36,7 +21,7 @@ std::string FindMisspeltSetting() {
     constexpr std::size_t kMostEdits = 2;
     for (const std::string& key : GameConfig::GetClientConfigKeys())
         for (const std::string_view wanted : kWanted)
-            if (key != wanted && CountEdits(key, wanted) <= kMostEdits)
+            if (!NearestNames(key, {std::string(wanted)}, kMostEdits).empty())
                 return fmt::format(R"(; config.json has "{}": did you mean "{}"?)", key, wanted);
     return "";
 }
