@@ -53,6 +53,17 @@ TEST_F(ApiReferenceTest, TheKeptReferenceMatchesTheExports) {
                           : "\n  lines that the exports give:" + added + "\n  lines that the file has instead:" + gone);
 }
 
+// A reader of the reference learns what each class is for and what each member does, not only its types.
+TEST_F(ApiReferenceTest, EveryClassAndMemberSaysWhatItDoes) {
+    Boot();
+    const std::vector<std::string> undescribed = test::FindUndescribed(*ScriptManager::Instance().GetLuaState());
+    std::string listed;
+    for (std::size_t i = 0; i < std::min<std::size_t>(undescribed.size(), 20); ++i)
+        listed += fmt::format("\n    {}", undescribed[i]);
+    EXPECT_TRUE(undescribed.empty()) << undescribed.size() << " exports without a Describe line:" << listed
+                                     << (undescribed.size() > 20 ? "\n    …" : "");
+}
+
 // Pins the shape of a few lines, so that a change of the writer is seen here and not only as a different file.
 TEST_F(ApiReferenceTest, EachClassHasItsBaseAndARowForEveryForm) {
     Boot();
