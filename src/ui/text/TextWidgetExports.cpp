@@ -42,7 +42,8 @@ void ExportTextWidgets(binding::Exports& lua) {
         .Property<&EmojiText::GetText, &SetOrClearText>("text")
         .Property<&EmojiText::GetAtalsDesc, &EmojiText::SetAtalsDesc>("atalsDesc");
 
-    ExportEvent<HrefClickEvent>(lua, "VantorClient.HrefClickEvent");
+    ExportEvent<HrefClickEvent>(lua, "VantorClient.HrefClickEvent")
+        .DescribeClass("Fires with the number of the link, from 1, when a link of a text is clicked.");
 
     lua.Class<LinkImageText, engine::Text>("VantorClient.LinkImageText")
         .Method<&LinkImageText::SetVerticesDirty>("SetVerticesDirty")
