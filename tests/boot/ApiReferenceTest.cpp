@@ -58,10 +58,9 @@ TEST_F(ApiReferenceTest, EveryClassAndMemberSaysWhatItDoes) {
     Boot();
     const std::vector<std::string> undescribed = test::FindUndescribed(*ScriptManager::Instance().GetLuaState());
     std::string listed;
-    for (std::size_t i = 0; i < std::min<std::size_t>(undescribed.size(), 20); ++i)
-        listed += fmt::format("\n    {}", undescribed[i]);
-    EXPECT_TRUE(undescribed.empty()) << undescribed.size() << " exports without a Describe line:" << listed
-                                     << (undescribed.size() > 20 ? "\n    …" : "");
+    for (const std::string& name : undescribed)
+        listed += "\n    " + name;
+    EXPECT_TRUE(undescribed.empty()) << undescribed.size() << " exports without a Describe line:" << listed;
 }
 
 // Pins the shape of a few lines, so that a change of the writer is seen here and not only as a different file.
