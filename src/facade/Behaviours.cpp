@@ -101,7 +101,7 @@ void ExportBehaviours(binding::Exports& lua) {
         .Method<SetFollowTargetOffset>("SetFollowTargetOffset")
         .Describe("Sets where the object keeps from its target.", "x, y, z")
         .Method<SetFollowTargetOffsetExt>("SetFollowTargetOffsetExt")
-        .Describe("Sets a further offset from the target's origin.", "x, y, z")
+        .Describe("Sets a further offset, which grows with the distance from the camera.", "x, y, z")
         .Method<SetBillboardCameraTransform>("SetBillboardCameraTransform")
         .Describe("Gives the object's billboard the camera transform that it turns to.", "camera")
         .Method<&AddRotaionCtrl>("AddRotaionCtrl")

@@ -68,9 +68,12 @@ TEST_F(ApiReferenceTest, EachClassHasItsBaseAndARowForEveryForm) {
     Boot();
     const std::string written = test::WriteApiReference(*ScriptManager::Instance().GetLuaState());
     for (const char* line : {
-             "\n## Engine.Transform\n\nBase: [Engine.Component](#enginecomponent)\n",
-             "\n| `GetPosition` | method |  | `number, number, number` |\n",
-             "\n| `Engine.Bytes` | constructor | `Engine.Bytes` | `Engine.Bytes` |\n",
+             "\n## Engine.Transform\n\n",
+             "\nBase: [Engine.Component](#enginecomponent)\n",
+             "\n| `GetPosition` | method |  | `number, number, number` | ",
+             "\n| `Engine.Bytes` | constructor | `content: Engine.Bytes` | `Engine.Bytes` | ",
+             // A hand-written function shows the names that its export gives.
+             "\n| `SamplePosition` | static | `x, z, radius, mask` | … | ",
              "\n- **Engine**: [AnimationClip](#engineanimationclip) · [",
          })
         EXPECT_NE(written.find(line), std::string::npos) << line;
