@@ -20,9 +20,9 @@ using binding::ScriptClass;
 
 constexpr const char* kIntroduction = R"(# Script reference
 
-Every class and member that scripts can reach, grouped by the global table that holds them. It is written from the
-client's own export tables by `{command}`, and a test fails when it is out of date: run that command after
-adding, removing or changing an export.
+Every class and member that scripts can reach, grouped by the global table that holds them, with what each class is
+for and what each member does. It is written from the client's own export tables by `{command}`, and a test
+fails when it is out of date: run that command after adding, removing or changing an export.
 
 How to read a table:
 

@@ -54,7 +54,7 @@ void ExportConfig(binding::Exports& lua) {
         .Describe("The resource server: the game's \"ResUrl\" in the dev mode, else the http or https address the "
                   "update service named.")
         .Static<&GameConfig::GetServerUrl>("GetServerUrl")
-        .Describe("The address of the update service's admin, as it named it, or nil.")
+        .Describe("The \"admin_url\" that the update service gave, or nil.")
         .Static<&GameConfig::IsDevMode>("IsDevMode")
         .Describe("Whether the game's mode is \"dev\", which needs no server.")
         .Static<&GameConfig::FixParams>("FixParams")

@@ -77,7 +77,8 @@ void ExportGameTool(binding::Exports& lua) {
         .Static<&GameTool::GetMD5FromUtf8>("GetMD5FromUtf8")
         .Describe("The MD5 digest of a text's UTF-8 bytes, in lower-case hexadecimal.", "text")
         .Static<&GameTool::ComputeHash>("ComputeHash")
-        .Describe("The digest of the file at a path; empty if it cannot be read.", "path")
+        .Describe("The MD5 digest of the file at a path, in lower-case hexadecimal; empty if it cannot be read.",
+                  "path")
         .Static<&GameTool::ConvertToHex>("ConvertToHex")
         .Describe("The bytes in lower-case hexadecimal.", "bytes")
         .Static<&GameTool::CampareString>("CampareString")

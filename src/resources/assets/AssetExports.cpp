@@ -78,7 +78,7 @@ void ExportAssetManager(binding::Exports& lua) {
         .Method<&AssetManager::GetBundleInfo>("GetBundleInfo")
         .Describe("The record of a bundle, made if there is none yet; nil for an empty name.", "bundle")
         .Method<&AssetManager::GetVersion>("GetVersion")
-        .Describe("The version of the asset manager's protocol: 3.")
+        .Describe("Always 3.")
         .Method<&AssetManager::GetTaskNum>("GetTaskNum")
         .Describe("How many load tasks wait or run.")
         .Method<&AssetManager::SetMaxTaskNum>("SetMaxTaskNum")
@@ -150,7 +150,7 @@ void ExportAssetManager(binding::Exports& lua) {
         .Method<&AssetPathCache::CloseDB>("CloseDB")
         .Describe("Closes the database of downloads.")
         .Method<&AssetPathCache::GetFileListPath>("GetFileListPath")
-        .Describe("Where the downloaded file list is kept.")
+        .Describe("The path of the packaged file list.")
         .Method<&AssetPathCache::GetBundlePath>("GetBundlePath")
         .Describe("The path of the copy of a bundle that counts; one nobody knows is looked for in the package.",
                   "bundle")

@@ -70,8 +70,8 @@ void ExportObjects(binding::Exports& lua) {
         .Describe("Copies an object with everything below it, at the top of the scene or below a parent.",
                   "source | source, parent")
         .Static<&DestroyAtEndOfFrame, &Destroy>("Destroy")
-        .Describe("Destroys the object at the end of the frame, or after a delay in seconds; a transform stands for "
-                  "its scene object.",
+        .Describe("Destroys the object at the end of the frame, a transform standing for its scene object; or once a "
+                  "delay in seconds has passed, though a transform given then only logs a warning.",
                   "object | object, seconds")
         .Static<&IsAlive>("IsAlive")
         .Describe("Whether the value is an engine object that has not been destroyed.", "value")

@@ -17,7 +17,7 @@ void ExportRootClasses(binding::Exports& lua) {
         .Field<&UIManager::ResolutionSize>("ResolutionSize")
         .Describe("The resolution that the interface was made for.")
         .Method<&UIManager::Start>("Start")
-        .Describe("Makes the root canvas and the interface camera.")
+        .Describe("Makes the root canvas, the interface camera and the event system, once.")
         .Method<&UIManager::GetCamera>("GetCamera")
         .Describe("The interface camera, or nil before Start.")
         .Method<&UIManager::SetUICamBackgroundColor>("SetUICamBackgroundColor")
