@@ -79,7 +79,11 @@ void OpenBytesClass(lua_State* lua) {
     NewProtectedMetatable(lua, kClassName);
     luaL_setfuncs(lua, kMetamethods, 0);
     lua_rawsetp(lua, LUA_REGISTRYINDEX, &kMetatableKey);
-    Exports(lua).Class<BytesBox>(kClassName).Constructor<&Construct>();
+    Exports(lua)
+        .Class<BytesBox>(kClassName)
+        .DescribeClass("Bytes that scripts index from 1, b[i], with #b their count and tostring(b) their text.")
+        .Constructor<&Construct>()
+        .Describe("Makes a copy of a string's bytes, or of other bytes.", "content");
 }
 
 void PushBytes(lua_State* lua, ByteView bytes) {

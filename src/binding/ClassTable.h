@@ -51,6 +51,8 @@ struct ScriptClass {
     /// The class's own members in the order they were exported, for a reference of them; inherited ones are its
     /// base's.
     std::vector<ListedMember> listed;
+    /// What the class is for, when its export says so: a literal.
+    std::string_view description;
 };
 
 /// The exported classes of one state: their tables, and how members are found on classes and on objects.

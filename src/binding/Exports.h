@@ -14,7 +14,10 @@
 // - A function `int(lua_State*)` is hand-written: it uses Read and Push, and returns its count of results through
 //   a StackGuard (Stack.h), which checks in the debug and sanitizer builds that those are all it left.
 // - A std::exception becomes a script error.
-// - Describe("...") after a member says what it does, for the reference of all members.
+// - Describe("...") after a member says what it does, for the reference of all members, and may name its arguments
+//   where their types do not say what they are: Describe("the nearest point", "x, z, radius, mask"). Each form of an
+//   overloaded member takes its own list, and " | " parts them: "path | path, mode". DescribeClass("...") says what
+//   the class is for.
 
 #include "binding/ClassTable.h"
 #include "binding/HostFunction.h"
@@ -105,11 +108,19 @@ public:
             detail::kListing<MemberKind::StaticProperty, detail::kPropertyForms<T, Getter, Setter>>);
     }
 
-    /// Says what the member exported last does, in a line that a reference of the members shows. A literal.
-    ClassBuilder& Describe(std::string_view description) {
+    /// Says what the member exported last does, in a line that a reference of the members shows, and optionally the
+    /// names of its arguments, one list a form. Literals: the class keeps them as they are.
+    ClassBuilder& Describe(std::string_view description, std::string_view argumentNames = {}) {
         if (mClass.listed.empty())
             throw Error("{}: Describe follows the member that it describes", mClass.name);
         mClass.listed.back().description = description;
+        mClass.listed.back().argumentNames = argumentNames;
+        return *this;
+    }
+
+    /// Says what the class is for, in the reference. A literal.
+    ClassBuilder& DescribeClass(std::string_view description) {
+        mClass.description = description;
         return *this;
     }
 

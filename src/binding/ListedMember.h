@@ -44,6 +44,8 @@ struct ListedMember {
     std::span<const FormTypes> forms;
     /// What the member does, when its export says so. It must last as long as the state: a literal.
     std::string_view description;
+    /// The names of the arguments of each form, as "a, b | a, b, c", when its export gives them. A literal.
+    std::string_view argumentNames;
 };
 
 /// What an export says of a member, beside its name: one constant for all members alike, so that a call site passes

@@ -49,11 +49,20 @@ void SetAddComponent(const LuaFunction& add) {
 } // namespace
 
 void ExportCoreClasses(binding::Exports& lua) {
-    lua.Class<ScriptRoutine>("Engine.Routine").Method<&ScriptRoutine::Resume>("Resume");
+    lua.Class<ScriptRoutine>("Engine.Routine")
+        .DescribeClass(
+            "A routine of the client handed to a script, which calls Resume once a frame until it answers false.")
+        .Method<&ScriptRoutine::Resume>("Resume")
+        .Describe("Runs the routine up to its next wait; false once it has ended.");
     lua.Class<AppInterface>("VantorClient.AppInterface")
+        .DescribeClass("How plain classes run routines and add components, unless scripts put functions of their own "
+                       "in the host's place.")
         .StaticProperty<nullptr, &SetStartCoroutine>("StartCoroutine")
+        .Describe("A function that starts a routine and gives its id; nil gives the job back to the host.")
         .StaticProperty<nullptr, &SetStopCoroutine>("StopCoroutine")
-        .StaticProperty<nullptr, &SetAddComponent>("AddComponent");
+        .Describe("A function that stops a routine by its id; nil gives the job back to the host.")
+        .StaticProperty<nullptr, &SetAddComponent>("AddComponent")
+        .Describe("A function that adds a component of a class and returns it; nil gives the job back to the host.");
 
     ExportConfig(lua);
     ExportIo(lua);

@@ -99,22 +99,41 @@ void ExportAnimationOperations(binding::Exports& lua) {
     using namespace TransformExtensions;
     lua.Extend<engine::Transform>()
         .Method<&PlayAnimation>("PlayAnimation")
+        .Describe("Cross-fades to the start of a state, on whichever layer holds it, at a speed.",
+                  "stateHash, speed, seconds")
         .Method<&ReplayAnimation>("ReplayAnimation")
+        .Describe("Cross-fades to the start of a state on the base layer, at a speed.", "stateHash, speed, seconds")
         .Method<&PlayAnimationTo>("PlayAnimationTo")
+        .Describe("Plays a state on the base layer from a normalised time.", "stateHash, normalizedTime")
         .Method<&SetAnimatorValueInt>("SetAnimatorValueInt")
+        .Describe("Sets an integer parameter of the object's animator, and its speed.", "parameterHash, value, speed")
         .Method<SetAnimSpeed>("SetAnimSpeed")
+        .Describe("Sets the speed of the object's animator.", "speed")
         .Method<SetKeepStateOnDisable>("SetKeepStateOnDisable")
+        .Describe("Whether the object's animator keeps its state when switched off.", "keep")
         .Method<&SetAlwaysAnimate>("SetAlwaysAnimate")
+        .Describe("Whether the object's animator runs while no camera sees it.", "always")
         .Method<&IsAnimationEnd>("IsAnimationEnd")
+        .Describe(
+            "Whether the state of the object's animator has played to its end; a looping one after its first pass.")
         .Method<&GetAnimDuration>("GetAnimDuration")
+        .Describe("The length in seconds of a clip of the object's animator, 0 if there is none.", "clipName")
         .Method<&PlayDirector>("PlayDirector")
+        .Describe("Plays the director of the child at a path from the start.", "childPath")
         .Method<&StopDirector>("StopDirector")
+        .Describe("Stops the director of an object of that name in the active subtree.", "objectName")
         .Method<&SetDirectorMode>("SetDirectorMode")
+        .Describe("How the directors below end: 1 loops, 2 stops, anything else holds.", "mode")
         .Method<&AttachToDirector>("AttachToDirector")
+        .Describe("Binds a character to a track of the first director of the active subtree.", "trackName, target")
         .Method<&IsPlayDirectorBy>("IsPlayDirectorBy")
+        .Describe("Whether the director of the child at a path plays.", "childPath")
         .Method<PlayCG>("PlayCG")
+        .Describe("Plays the object's cut-scene from the start, or only its second stage once the first has ended.")
         .Method<ReplayCG>("ReplayCG")
-        .Method<StopCG>("StopCG");
+        .Describe("Plays the object's cut-scene from the start.")
+        .Method<StopCG>("StopCG")
+        .Describe("Stops the object's cut-scene.");
 }
 
 } // namespace vantor

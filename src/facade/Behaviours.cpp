@@ -79,21 +79,39 @@ void ExportBehaviours(binding::Exports& lua) {
 
     lua.Extend<Transform>()
         .Method<GetPartWithName>("GetPartWithName")
+        .Describe("The model part of that name, from the object's model, or nil.", "name")
         .Method<&SetMesh>("SetMesh")
+        .Describe("Gives the object's skinned renderer, or else its mesh filter, a mesh.", "mesh")
         .Method<&ClearTrailRender>("ClearTrailRender")
+        .Describe("Clears the points of every trail of the active objects at and below this one.")
         .Method<&SetClothEnabled>("SetClothEnabled")
+        .Describe("Switches the spring bones of the active objects at and below this one on or off.", "enabled")
         .Method<&AddMoveObj>("AddMoveObj")
+        .Describe("The object's mover, added if it has none, switched on.")
         .Method<&AddLookAtConstraint>("AddLookAtConstraint")
+        .Describe(
+            "Adds a target of weight 0 to the object's look-at constraint, added if it has none; turn the weight up.",
+            "target")
         .Method<Overload<void(Transform&, Transform*)>(&SetFollowTarget),
                 Overload<void(Transform&, Transform*, bool, bool)>(&SetFollowTarget)>("SetFollowTarget")
+        .Describe("Makes the object follow a target, adding a follower; in rotation and scale too when asked.",
+                  "target | target, followRotation, followScale")
         .Method<SetFollowEnable>("SetFollowEnable")
+        .Describe("Switches following on or off, adding a follower if there is none.", "enabled")
         .Method<SetFollowTargetOffset>("SetFollowTargetOffset")
+        .Describe("Sets where the object keeps from its target.", "x, y, z")
         .Method<SetFollowTargetOffsetExt>("SetFollowTargetOffsetExt")
+        .Describe("Sets a further offset, which grows with the distance from the camera.", "x, y, z")
         .Method<SetBillboardCameraTransform>("SetBillboardCameraTransform")
+        .Describe("Gives the object's billboard the camera transform that it turns to.", "camera")
         .Method<&AddRotaionCtrl>("AddRotaionCtrl")
+        .Describe("The object's rotation control, added if it has none, with a speed in degrees a second.", "speed")
         .Method<&AddRotaionCtrlWithAxis>("AddRotaionCtrlWithAxis")
+        .Describe("The same, turning about an axis.", "speed, x, y, z")
         .Method<SetRotationSpeed>("SetRotationSpeed")
-        .Method<&GetRotaionCtrl>("GetRotaionCtrl");
+        .Describe("Sets the speed of the first rotation control at or below the object.", "speed")
+        .Method<&GetRotaionCtrl>("GetRotaionCtrl")
+        .Describe("The first rotation control at or below the object, or nil.");
 }
 
 } // namespace vantor

@@ -145,36 +145,69 @@ void ExportCameraOperations(binding::Exports& lua) {
 
     lua.Extend<Camera>()
         .Method<&ScreenToWorldPos>("ScreenToWorldPos")
+        .Describe("The world's x and y of a screen point on the camera's near plane.", "x, y")
         .Method<&WorldToScreenPos>("WorldToScreenPos")
+        .Describe("The screen's x and y in pixels of a point of the world.", "x, y, z")
         .Method<&ScreenToUIPos>("ScreenToUIPos")
+        .Describe(
+            "The point of a rectangle's own space under a screen point, or zeros if it misses the rectangle's plane.",
+            "rect, x, y")
         .Method<&CameraToWorldDir2D>("CameraToWorldDir2D")
+        .Describe("Turns a stick's sideways and forward push into a unit direction on the ground, as the camera looks; "
+                  "zeros for none.",
+                  "x, z")
         .Method<&IsTouchInsideUI>("IsTouchInsideUI")
-        .Method<&GetSceneUIDistance>("GetSceneUIDistance");
+        .Describe("Whether a screen point is inside a rectangle, taken to be on an overlay canvas.", "rect, x, y")
+        .Method<&GetSceneUIDistance>("GetSceneUIDistance")
+        .Describe("How far in front of the camera an interface plane of that scale fills the screen's height.",
+                  "scale");
 
     lua.Extend<Transform>()
         .Method<&EnablePostEffect>("EnablePostEffect")
+        .Describe("The image effects of a camera's object, added if there are none; nil beside no camera.")
         .Method<&DisablePostEffect>("DisablePostEffect")
+        .Describe("Removes the image effects of the object.")
         .Method<&AddCameraGlobalFog>("AddCameraGlobalFog")
+        .Describe("Adds height fog to the camera's object, if it has none.")
         .Method<Forward<Transform, &CmdBehaviour::SetCamera, Lookup::Own, GlobalGIConfig>>("SetGlobalGICamera")
+        .Describe("Binds the object's global light state to a camera, the main one for nil.", "camera")
         .Method<&SetCameraQuality>("SetCameraQuality")
+        .Describe("Switches post-processing and weather on at level 1, off at any other.", "level")
         .Method<&AddUICamera3D>("AddUICamera3D")
+        .Describe("Makes the camera draw models in the interface, if it does not already.")
         .Method<&RemoveUICamera3D>("RemoveUICamera3D")
+        .Describe("Stops the camera drawing models in the interface.")
         .Method<Forward<Transform, &CameraFollow::Swipe>>("OnCameraSwipe")
+        .Describe("Turns the following camera of the object by a swipe.", "x, y")
         .Method<Forward<Transform, &Reflection::SetTargetCamera>, &SetCameraTarget>("SetCameraTarget")
+        .Describe("Has the object's reflection mirror a camera, or the camera on another object.", "camera | root")
         .Method<&AddPostProcess>("AddPostProcess")
+        .Describe("Adds a global volume with a loaded profile, and a layer that listens to the object's own layer.",
+                  "bundle, asset")
         .Method<&AdddPostProcessVolume>("AdddPostProcessVolume")
+        .Describe("Adds a global volume with a loaded profile to the object.", "bundle, asset")
         .Method<&AdddPostProcessLayer>("AdddPostProcessLayer")
+        .Describe("Adds a post-processing layer that takes the volumes on the layers of a mask.", "layerMask")
         .Method<&EnablePostProcess>("EnablePostProcess")
+        .Describe("Switches the object's post-processing volume and layer on or off.", "enabled")
         .Method<Enable<PostProcessVolume>>("EnablePostProcessVolume")
+        .Describe("Switches the object's post-processing volume on or off.", "enabled")
         .Method<Enable<PostProcessLayer>>("EnablePostProcessLayer")
+        .Describe("Switches the object's post-processing layer on or off.", "enabled")
         .Method<&EnablePostProcessIn>("EnablePostProcessIn")
-        .Method<&EnablePostProcessVolumesIn>("EnablePostProcessVolumesIn");
+        .Describe("Switches the post-processing volumes and layers of the whole subtree on or off, inactive ones too.",
+                  "enabled")
+        .Method<&EnablePostProcessVolumesIn>("EnablePostProcessVolumesIn")
+        .Describe("Switches the post-processing volumes of the whole subtree on or off, inactive ones too.", "enabled");
 
     lua.Extend<SceneObject>()
         .Method<Forward<SceneObject, &DepthCameraHelper::SetLight>>("SetDepthCameraLight")
-        .Method<Forward<SceneObject, &DepthCameraHelper::SetFollowObj>>("SetDepthCameraFollowObj");
+        .Describe("Has the object's depth camera look along a light as it points now; nil is ignored.", "light")
+        .Method<Forward<SceneObject, &DepthCameraHelper::SetFollowObj>>("SetDepthCameraFollowObj")
+        .Describe("Gives the object's depth camera the object to follow; without one it renders nothing.", "object");
 
-    lua.Extend<PhysicsRaycaster>().Method<&PhysicsRaycasterExtensions::SetMask>("SetMask");
+    lua.Extend<PhysicsRaycaster>().Method<&PhysicsRaycasterExtensions::SetMask>("SetMask").Describe(
+        "Sets the layers that the raycaster's events reach.", "layerMask");
 }
 
 } // namespace vantor

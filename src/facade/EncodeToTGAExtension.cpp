@@ -64,7 +64,11 @@ Bytes EncodeToTGA(engine::Texture2D& self, int bytesPerPixel, Compression compre
 } // namespace EncodeToTGAExtension
 
 void ExportTgaEncoding(binding::Exports& lua) {
-    lua.Extend<engine::Texture2D>().Method<&EncodeToTGAExtension::EncodeToTGA>("EncodeToTGA");
+    lua.Extend<engine::Texture2D>()
+        .Method<&EncodeToTGAExtension::EncodeToTGA>("EncodeToTGA")
+        .Describe(
+            "The texture as a TGA file of 3 or 4 bytes a pixel, compressed by runs for 1; other sizes are an error.",
+            "bytesPerPixel, compression");
 }
 
 } // namespace vantor

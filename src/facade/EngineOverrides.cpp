@@ -56,10 +56,18 @@ int QuaternionExtensions::FromToRotation_s(lua_State* lua) {
 void ExportEngineOverrides(binding::Exports& lua) {
     lua.Extend<NavMesh>()
         .Static<&NavMeshExtension::SamplePosition_s>("SamplePosition")
-        .Static<&NavMeshExtension::CalculatePath_s>("CalculatePath");
+        .Describe("The nearest point on the ground within radius of (x, z): true, x, z, or false when there is none.",
+                  "x, z, radius, mask")
+        .Static<&NavMeshExtension::CalculatePath_s>("CalculatePath")
+        .Describe(
+            "A path over the ground between two points: true and the list of corners, or false when there is none.",
+            "fromX, fromY, fromZ, toX, toY, toZ, mask");
 
     lua.Class<QuaternionExtensions>("Engine.Quaternion")
-        .Static<&QuaternionExtensions::FromToRotation_s>("FromToRotation");
+        .DescribeClass("Rotations worked out from directions.")
+        .Static<&QuaternionExtensions::FromToRotation_s>("FromToRotation")
+        .Describe("The rotation that turns one direction into another, as three angles in degrees.",
+                  "fromX, fromY, fromZ, toX, toY, toZ");
 }
 
 } // namespace vantor

@@ -63,15 +63,26 @@ void ExportHierarchy(binding::Exports& lua) {
 
     lua.Extend<Transform>()
         .Method<&SetVisible>("SetVisible")
+        .Describe("Switches the object on or off.", "visible")
         .Method<Overload<bool(Transform&, Transform&)>(&AddChild),
                 Overload<bool(Transform&, Transform&, std::string_view)>(&AddChild)>("AddChild")
+        .Describe("Puts a child below this object, keeping its local placement; below a named model part or path, "
+                  "false if there is none.",
+                  "child | child, name")
         .Method<&ClearAllChild>("ClearAllChild")
+        .Describe("Destroys the children, at the end of the frame.")
         .Method<Overload<int(Transform&, int)>(&SetLayer), Overload<int(Transform&, int, bool)>(&SetLayer)>("SetLayer")
-        .Method<&GetNeastComponentInParent<engine::Component>>("GetNeastComponentInParent");
+        .Describe("Sets the object's layer, and its children's when asked; gives the layer it had.",
+                  "layer | layer, changeChildren")
+        .Method<&GetNeastComponentInParent<engine::Component>>("GetNeastComponentInParent")
+        .Describe("The nearest component on the object or above it, of any class, or nil.");
 
     lua.Extend<SceneObject>()
         .Method<Overload<void(SceneObject&, Transform*, bool)>(&SetParent),
-                Overload<void(SceneObject&, SceneObject&, bool)>(&SetParent)>("SetParent");
+                Overload<void(SceneObject&, SceneObject&, bool)>(&SetParent)>("SetParent")
+        .Describe("Moves the object below a transform, or an object, or to the top for nil, keeping its world "
+                  "placement if asked.",
+                  "parent, keepWorldPosition | parent, keepWorldPosition");
 }
 
 } // namespace vantor

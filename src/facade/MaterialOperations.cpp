@@ -115,26 +115,58 @@ void ExportMaterialOperations(binding::Exports& lua) {
 
     lua.Extend<Transform>()
         .Method<SetCommonMaterial>("SetCommonMaterial")
+        .Describe(
+            "Switches a common material of the manager on or off over the object's own; nothing for an unknown name.",
+            "name, enable")
         .Method<SetMainMaterial>("SetMainMaterial")
+        .Describe("Makes a material, or a copy of it, the object's main own material.", "material")
         .Method<ClearAllMaterial>("ClearAllMaterial")
+        .Describe("Switches every common material off, destroying them too if asked.", "destroy")
         .Method<SetCommonMaterialColor>("SetCommonMaterialColor")
+        .Describe("Sets a colour property of a common material in use.", "name, propertyId, r, g, b, a")
         .Method<SetCommonMaterialFloat>("SetCommonMaterialFloat")
+        .Describe("Sets a number property of a common material in use.", "name, propertyId, value")
         .Method<SetCommonMaterialInt>("SetCommonMaterialInt")
+        .Describe("Sets an integer property of a common material in use.", "name, propertyId, value")
         .Method<SetCommonMaterialTex>("SetCommonMaterialTex")
+        .Describe("Sets a texture property of a common material in use.", "name, propertyId, texture")
         .Method<DoCommonMaterialColor>("DoCommonMaterialColor")
+        .Describe("Sets a colour property of a common material and tweens it to a second colour in so many seconds.",
+                  "name, propertyId, seconds, r, g, b, a, toR, toG, toB, toA")
         .Method<DoCommonMaterialFloat, &DoMaterialFloat>("DoCommonMaterialFloat")
+        .Describe("Sets a number property of a common material, or of a material, and tweens it to a second value.",
+                  "name, propertyId, seconds, value, toValue | material, propertyId, seconds, value, toValue")
         .Method<DoCommonMaterialInt>("DoCommonMaterialInt")
+        .Describe("Sets an integer property of a common material and tweens it to a second value.",
+                  "name, propertyId, seconds, value, toValue")
         .Method<&AddMaterial>("AddMaterial")
+        .Describe("Appends a pooled material of that name to each renderer of the active subtree; nothing for an "
+                  "unknown name.",
+                  "name")
         .Method<&RemoveMaterial>("RemoveMaterial")
+        .Describe("Takes the materials whose names begin so off those renderers, and frees them.", "prefix")
         .Method<SetRendererMaterial>("SetRendererMaterial")
+        .Describe("Sets the first shared material of the object's renderer.", "material")
         .Method<GetRendererMaterial>("GetRendererMaterial")
+        .Describe("The first material of the object's renderer, made its own copy.")
         .Method<&SetMaterialEnableKeyword>("SetMaterialEnableKeyword")
+        .Describe("Switches a keyword on, on the first own material.", "keyword")
         .Method<&SetMaterialDisableKeyword>("SetMaterialDisableKeyword")
+        .Describe("Switches a keyword off, on the first own material.", "keyword")
         .Method<&SetMaterialFloat>("SetMaterialFloat")
+        .Describe("Sets a number property on all own materials.", "property, value")
         .Method<&SetMaterialColor>("SetMaterialColor")
+        .Describe("Sets a colour property on all own materials, with channels of 0 to 255.", "property, r, g, b, a")
         .Method<&TweenMaterialFloat>("TweenMaterialFloat")
+        .Describe("Tweens a number property of the own materials, and back again as long if asked.",
+                  "property, from, to, seconds, reverse")
         .Method<&TweenMaterialFloatWithRenderers>("TweenMaterialFloatWithRenderers")
-        .Method<&TweenFadeWithRenderers>("TweenFadeWithRenderers");
+        .Describe("The same for every renderer of the active objects at and below this one.",
+                  "property, from, to, seconds, reverse")
+        .Method<&TweenFadeWithRenderers>("TweenFadeWithRenderers")
+        .Describe("Tweens a number property of those renderers and moves the object to the local height y; x and z are "
+                  "not used.",
+                  "property, from, to, x, y, z, seconds");
 }
 
 } // namespace vantor

@@ -47,10 +47,17 @@ void ExportMediaOperations(binding::Exports& lua) {
     using namespace TransformExtensions;
     lua.Extend<engine::Transform>()
         .Method<&PlayAudio>("PlayAudio")
+        .Describe("Plays a loaded clip of a bundle on the object's audio source after a delay, looping or not; nothing "
+                  "if it is not loaded.",
+                  "bundle, clip, delay, loop")
         .Method<&StopAudio>("StopAudio")
+        .Describe("Stops the object's audio source and clears its clip.")
         .Method<&GetAudioClipLength>("GetAudioClipLength")
+        .Describe("The length in seconds of the clip of the object's audio source, 0 without one.")
         .Method<SetAudioVolume>("SetAudioVolume")
-        .Method<&PlayVideo>("PlayVideo");
+        .Describe("Sets the loudness of the object's audio source, from 0 to 1.", "volume")
+        .Method<&PlayVideo>("PlayVideo")
+        .Describe("Plays a film file or address on the object's video player.", "address");
 }
 
 } // namespace vantor

@@ -106,28 +106,51 @@ void Reset(engine::SceneObject& self) {
 void ExportPlacement(binding::Exports& lua) {
     lua.Extend<engine::Transform>()
         .Method<&TransformExtensions::SetPosition>("SetPosition")
+        .Describe("Sets the position relative to the parent.", "x, y, z")
         .Method<&TransformExtensions::GetPosition>("GetPosition")
+        .Describe("The position relative to the parent, as three numbers.")
         .Method<&TransformExtensions::SetPositionX>("SetPositionX")
+        .Describe("Sets x of the position relative to the parent.", "x")
         .Method<&TransformExtensions::SetPositionY>("SetPositionY")
+        .Describe("Sets y of the position relative to the parent.", "y")
         .Method<&TransformExtensions::SetPositionZ>("SetPositionZ")
+        .Describe("Sets z of the position relative to the parent.", "z")
         .Method<&TransformExtensions::SetGlobalPosition>("SetGlobalPosition")
+        .Describe("Sets the position in the world.", "x, y, z")
         .Method<&TransformExtensions::GetGlobalPosition>("GetGlobalPosition")
+        .Describe("The position in the world, as three numbers.")
         .Method<&TransformExtensions::SetScale>("SetScale")
+        .Describe("Sets the scale relative to the parent.", "x, y, z")
         .Method<&TransformExtensions::GetScale>("GetScale")
+        .Describe("The scale relative to the parent, as three numbers.")
         .Method<&TransformExtensions::SetRotation>("SetRotation")
+        .Describe("Sets the rotation relative to the parent, as angles in degrees.", "x, y, z")
         .Method<&TransformExtensions::GetRotation>("GetRotation")
+        .Describe("The rotation relative to the parent, as three angles in degrees.")
         .Method<&TransformExtensions::SetGlobalRotation>("SetGlobalRotation")
+        .Describe("Sets the rotation in the world, as angles in degrees.", "x, y, z")
         .Method<&TransformExtensions::GetGlobalRotation>("GetGlobalRotation")
+        .Describe("The rotation in the world, as three angles in degrees.")
         .Method<&TransformExtensions::SetLookDir>("SetLookDir")
+        .Describe("Turns the object to face a direction of its parent's space.", "x, y, z")
         .Method<&TransformExtensions::SetLookAt>("SetLookAt")
+        .Describe("Turns the object to face a point of the world.", "x, y, z")
         .Method<&TransformExtensions::ResetPRS>("ResetPRS")
-        .Method<&TransformExtensions::GetHeightByRaycast>("GetHeightByRaycast");
+        .Describe("Puts the object back at its parent's origin, unturned and unscaled.")
+        .Method<&TransformExtensions::GetHeightByRaycast>("GetHeightByRaycast")
+        .Describe("The height of the ground at (x, z) on the layers of the mask, between 1000 and -500, or -9999 "
+                  "without ground.",
+                  "x, z, layerMask");
 
     lua.Extend<engine::SceneObject>()
         .Method<&SceneObjectExtensions::SetPosition>("SetPosition")
+        .Describe("Sets the position of the object's transform relative to its parent.", "x, y, z")
         .Method<&SceneObjectExtensions::SetScale>("SetScale")
+        .Describe("Sets the scale of the object's transform relative to its parent.", "x, y, z")
         .Method<&SceneObjectExtensions::SetRotation>("SetRotation")
-        .Method<&SceneObjectExtensions::Reset>("Reset");
+        .Describe("Sets the rotation of the object's transform relative to its parent, in degrees.", "x, y, z")
+        .Method<&SceneObjectExtensions::Reset>("Reset")
+        .Describe("Makes the object active, unscaled and at the origin of the world.");
 }
 
 } // namespace vantor

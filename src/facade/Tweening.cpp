@@ -157,16 +157,38 @@ void ExportTweening(binding::Exports& lua) {
 
     lua.Extend<Transform>()
         .Method<&DOMoveUI, kEased<&DOMoveUI>>("DOMoveUI")
+        .Describe("Moves an interface rectangle's anchored position to (x, y); snap is ignored.",
+                  "x, y, seconds, snap | x, y, seconds, snap, ease")
         .Method<&DOMoveDeltaUI, kEased<&DOMoveDeltaUI>>("DOMoveDeltaUI")
+        .Describe("Moves an interface rectangle's anchored position by (dx, dy) from where it is now.",
+                  "dx, dy, seconds, snap | dx, dy, seconds, snap, ease")
         .Method<&DORotateUI, kEased<&DORotateUI>>("DORotateUI")
+        .Describe("Turns the object about z to the angle in degrees, through every whole turn the angle holds.",
+                  "angle, seconds | angle, seconds, ease")
         .Method<&DORotate, kEased<&DORotate>, &WithVector<&DORotate>>("DORotate")
+        .Describe("Turns the object to the angles in degrees, the shortest way.",
+                  "x, y, z, seconds | x, y, z, seconds, ease | angles, seconds")
         .Method<&DOLookAt, kEased<&DOLookAt>, &WithVector<&DOLookAt>>("DOLookAt")
+        .Describe("Turns the object to face a point of the world.",
+                  "x, y, z, seconds | x, y, z, seconds, ease | point, seconds")
         .Method<&SetLookDirWithTween>("SetLookDirWithTween")
+        .Describe("Turns the object to face along a direction, the shortest way; it returns no tween.",
+                  "x, y, z, seconds")
         .Method<&DoScaleUI, kEased<&DoScaleUI>>("DoScaleUI")
+        .Describe("Scales an interface rectangle to (x, y), with a z of 0; snap is ignored.",
+                  "x, y, seconds, snap | x, y, seconds, snap, ease")
         .Method<&DOScale, kEased<&DOScale>, &WithVector<&DOScale>>("DOScale")
+        .Describe("Scales the object to (x, y, z).", "x, y, z, seconds | x, y, z, seconds, ease | scale, seconds")
         .Method<&DOColor, kEased<&DOColor>>("DOColor")
+        .Describe("Turns a graphic's colour to (r, g, b) of 0 to 255, keeping its alpha; snap is ignored.",
+                  "r, g, b, seconds, snap | r, g, b, seconds, snap, ease")
         .Method<&DOAlphaF, kEased<&DOAlphaF>>("DOAlphaF")
-        .Method<&PlaySpritesOnce, &DoSpriteAnimation>("DoSpriteAnimation");
+        .Describe("Fades the canvas group, or else the graphic, to an alpha of 0 to 1; snap is ignored.",
+                  "alpha, seconds, snap | alpha, seconds, snap, ease")
+        .Method<&PlaySpritesOnce, &DoSpriteAnimation>("DoSpriteAnimation")
+        .Describe(
+            "Plays an atlas's animation on the object's image, eight frames a second at speed 1; once, or times over.",
+            "bundle, animation | bundle, animation, speed, times");
 }
 
 } // namespace vantor

@@ -45,6 +45,7 @@ protected:
             Exports exports(lua);
             ExportWorld(exports);
             exports.Class<Gauge>("Test.Gauge")
+                .DescribeClass("A level that fills.")
                 .Constructor<&New<Gauge>>()
                 .Describe("makes an empty gauge")
                 .Method<&Gauge::Read>("Read")
@@ -52,9 +53,12 @@ protected:
                 .Method<&Gauge::Fill>("Fill")
                 .Method<&Hide>("Hide")
                 .Static<&Gauge::Split>("Split")
+                .Describe("divides a by b", "a, b")
                 .Static<&Gauge::Corner, &Gauge::Label>("Either")
+                .Describe("a corner, or the text", "_, _ | text")
                 .Static<&Gauge::Anchor>("Anchor")
                 .Static<&Gauge::HandWritten>("HandWritten")
+                .Describe("reads what it is given", "name, ...")
                 .Field<&Gauge::sOnChange>("onChange")
                 .ReadOnlyField<&Gauge::sLast>("last")
                 .ReadOnlyField<&Gauge::name>("name")
@@ -132,7 +136,7 @@ TEST_F(ListedMemberTest, KindsAccessAndDescriptionsAreKept) {
     for (const Case& expected : {
              Case{"", MemberKind::Constructor, true, false, "makes an empty gauge"},
              Case{"Read", MemberKind::Method, true, false, "the level"},
-             Case{"Split", MemberKind::Static, true, false, ""},
+             Case{"Split", MemberKind::Static, true, false, "divides a by b"},
              Case{"onChange", MemberKind::StaticField, true, true, ""},
              Case{"last", MemberKind::StaticField, true, false, ""},
              Case{"name", MemberKind::Field, true, false, ""},
@@ -164,13 +168,38 @@ TEST_F(ListedMemberTest, TheReferenceShowsDescriptionsAndTheValuesOfConstants) {
     const std::string reference = test::WriteApiReference(*mState);
     for (const char* row : {
              "| member | kind | arguments | gives | what it does |\n",
+             "## Test.Gauge\n\nA level that fills.\n\n| member |",
              "| `Test.Gauge` | constructor |  | `Test.Gauge` | makes an empty gauge |\n",
              "| `Read` | method |  | `integer` | the level |\n",
              "| `Full` | constant |  | `integer`: `100` |  |\n",
              "| `pour` | property, write-only |  | `integer` |  |\n",
-             "| `HandWritten` | static | … | … |  |\n",
+             // Names go with the types of the form, and a placeholder keeps its bare type.
+             "| `Split` | static | `a: integer, b: integer` | `boolean, integer, integer` | divides a by b |\n",
+             "| `Either` | static | `_, _` | `number, number` | a corner, or the text |\n"
+             "| `Either` | static | `text: string` | `string` |  |\n",
+             // A hand-written function has no types to show, only the names.
+             "| `HandWritten` | static | `name, ...` | … | reads what it is given |\n",
+             "| `Fill` | method | `integer` |  |  |\n",
          })
         EXPECT_NE(reference.find(row), std::string::npos) << row;
+}
+
+TEST_F(ListedMemberTest, ArgumentNamesThatDoNotFitTheirFormsAreRefused) {
+    for (const auto& [names, error] : std::initializer_list<std::pair<std::string_view, std::string_view>>{
+             {"amount, more", "Test.Gauge.Fill: 2 argument names for 1 arguments"},
+             {"amount | amount", "Test.Gauge.Fill: 2 lists of argument names for 1 forms"},
+         }) {
+        SCOPED_TRACE(names);
+        for (ListedMember& member : mState->GetClasses().Require(typeid(Gauge)).listed)
+            if (member.name == "Fill")
+                member.argumentNames = names;
+        try {
+            test::WriteApiReference(*mState);
+            ADD_FAILURE() << "no error";
+        } catch (const std::exception& failure) {
+            EXPECT_THAT(failure.what(), testing::HasSubstr(error));
+        }
+    }
 }
 
 } // namespace

@@ -53,14 +53,27 @@ TEST_F(ApiReferenceTest, TheKeptReferenceMatchesTheExports) {
                           : "\n  lines that the exports give:" + added + "\n  lines that the file has instead:" + gone);
 }
 
+// A reader of the reference learns what each class is for and what each member does, not only its types.
+TEST_F(ApiReferenceTest, EveryClassAndMemberSaysWhatItDoes) {
+    Boot();
+    const std::vector<std::string> undescribed = test::FindUndescribed(*ScriptManager::Instance().GetLuaState());
+    std::string listed;
+    for (const std::string& name : undescribed)
+        listed += "\n    " + name;
+    EXPECT_TRUE(undescribed.empty()) << undescribed.size() << " exports without a Describe line:" << listed;
+}
+
 // Pins the shape of a few lines, so that a change of the writer is seen here and not only as a different file.
 TEST_F(ApiReferenceTest, EachClassHasItsBaseAndARowForEveryForm) {
     Boot();
     const std::string written = test::WriteApiReference(*ScriptManager::Instance().GetLuaState());
     for (const char* line : {
-             "\n## Engine.Transform\n\nBase: [Engine.Component](#enginecomponent)\n",
-             "\n| `GetPosition` | method |  | `number, number, number` |\n",
-             "\n| `Engine.Bytes` | constructor | `Engine.Bytes` | `Engine.Bytes` |\n",
+             "\n## Engine.Transform\n\n",
+             "\nBase: [Engine.Component](#enginecomponent)\n",
+             "\n| `GetPosition` | method |  | `number, number, number` | ",
+             "\n| `Engine.Bytes` | constructor | `content: Engine.Bytes` | `Engine.Bytes` | ",
+             // A hand-written function shows the names that its export gives.
+             "\n| `SamplePosition` | static | `x, z, radius, mask` | … | ",
              "\n- **Engine**: [AnimationClip](#engineanimationclip) · [",
          })
         EXPECT_NE(written.find(line), std::string::npos) << line;

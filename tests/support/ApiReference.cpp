@@ -20,9 +20,9 @@ using binding::ScriptClass;
 
 constexpr const char* kIntroduction = R"(# Script reference
 
-Every class and member that scripts can reach, grouped by the global table that holds them. It is written from the
-client's own export tables by `{command}`, and a test fails when it is out of date: run that command after
-adding, removing or changing an export.
+Every class and member that scripts can reach, grouped by the global table that holds them, with what each class is
+for and what each member does. It is written from the client's own export tables by `{command}`, and a test
+fails when it is out of date: run that command after adding, removing or changing an export.
 
 How to read a table:
 
@@ -31,9 +31,10 @@ How to read a table:
   class itself (`Engine.Bytes("abc")`).
 - **Fields** and **properties** are read and assigned as fields; a read-only one cannot be assigned. Static ones
   belong to the class. A **constant** is a fixed value of the class, given after its type.
-- *arguments* are those after the object, *gives* what a call returns, in order, or the type of a field. Each form
-  of an overloaded name has a line: the first form whose count and kinds fit is called, and a value that it hands
-  back through a parameter takes a placeholder `_` (any value) among the arguments.
+- *arguments* are those after the object, named where a name says more than the type, and *gives* what a call
+  returns, in order, or the type of a field. Each form of an overloaded name has a line: the first form whose count
+  and kinds fit is called, and a value that it hands back through a parameter takes a placeholder `_` (any value)
+  among the arguments.
 - `integer` takes no fraction. `{x, y, z}` and the like are tables of named numbers. `or nil` accepts nil.
   `Engine.Bytes` also accepts a string where no form takes text. `class` is an exported engine class, such as
   `Engine.Camera`. `…` marks a function that reads its arguments itself; its types are not listed.
@@ -83,6 +84,44 @@ std::string Code(const std::vector<std::string>& names) {
     return names.empty() ? "" : fmt::format("`{}`", fmt::join(names, ", "));
 }
 
+std::vector<std::string> Split(std::string_view text, std::string_view separator) {
+    std::vector<std::string> parts;
+    for (std::size_t start = 0;;) {
+        const std::size_t end = text.find(separator, start);
+        parts.emplace_back(text.substr(start, end - start));
+        if (end == std::string_view::npos)
+            return parts;
+        start = end + separator.size();
+    }
+}
+
+/// Gives each argument of each form its name, "x: number", where the export names them. A list that does not fit
+/// its form is an error of the export, which would mislead a reader.
+void NameArguments(std::vector<MemberForm>& forms, const ScriptClass& type, const ListedMember& member) {
+    if (member.argumentNames.empty())
+        return;
+    const std::vector<std::string> lists = Split(member.argumentNames, " | ");
+    if (lists.size() != forms.size())
+        throw Error("{}.{}: {} lists of argument names for {} forms", type.name, member.name, lists.size(),
+                    forms.size());
+    for (std::size_t i = 0; i < forms.size(); ++i) {
+        MemberForm& form = forms[i];
+        if (lists[i].empty()) // This form's types say enough.
+            continue;
+        const std::vector<std::string> names = Split(lists[i], ", ");
+        if (form.isHandWritten) {
+            form.arguments = names;
+            continue;
+        }
+        if (names.size() != form.arguments.size())
+            throw Error("{}.{}: {} argument names for {} arguments", type.name, member.name, names.size(),
+                        form.arguments.size());
+        for (std::size_t j = 0; j < names.size(); ++j)
+            if (names[j] != "_")
+                form.arguments[j] = fmt::format("{}: {}", names[j], form.arguments[j]);
+    }
+}
+
 /// The value of a constant, as scripts would see it printed.
 std::string ConstantValue(lua_State* lua, const ScriptClass& type, const std::string& name) {
     lua_rawgeti(lua, LUA_REGISTRYINDEX, type.membersRef);
@@ -96,6 +135,8 @@ std::string ConstantValue(lua_State* lua, const ScriptClass& type, const std::st
 void WriteClass(std::string& out, lua_State* lua, const ClassTable& classes, const ListedClass& listed) {
     const ScriptClass& type = *listed.type;
     out += fmt::format("\n## {}\n\n", type.name);
+    if (!type.description.empty())
+        out += fmt::format("{}\n\n", type.description);
     if (type.base)
         out += fmt::format("Base: {}\n\n", Link(type.base->name));
 
@@ -110,13 +151,10 @@ void WriteClass(std::string& out, lua_State* lua, const ClassTable& classes, con
         out += "No members of its own.\n";
         return;
     }
-    const bool isDescribed =
-        std::any_of(members.begin(), members.end(), [](const ListedMember* m) { return !m->description.empty(); });
-
-    out += isDescribed ? "| member | kind | arguments | gives | what it does |\n|---|---|---|---|---|\n"
-                       : "| member | kind | arguments | gives |\n|---|---|---|---|\n";
+    out += "| member | kind | arguments | gives | what it does |\n|---|---|---|---|---|\n";
     for (const ListedMember* member : members) {
         std::vector<MemberForm> forms = binding::NameForms(classes, member->forms);
+        NameArguments(forms, type, *member);
         const bool isConstructor = member->kind == MemberKind::Constructor;
         const std::string name = isConstructor ? type.name : member->name;
         for (std::size_t i = 0; i < forms.size(); ++i) {
@@ -124,19 +162,30 @@ void WriteClass(std::string& out, lua_State* lua, const ClassTable& classes, con
             // A constructor hands out the new object as a shared one, which the signature allows to be empty.
             if (isConstructor && form.results == std::vector<std::string>{type.name + " or nil"})
                 form.results = {type.name};
-            std::string arguments = form.isHandWritten ? "…" : Code(form.arguments);
+            std::string arguments = form.isHandWritten && form.arguments.empty() ? "…" : Code(form.arguments);
             std::string gives = form.isHandWritten ? "…" : Code(form.results);
             if (member->kind == MemberKind::Constant)
                 gives += fmt::format(": `{}`", ConstantValue(lua, type, member->name));
-            out += fmt::format("| `{}` | {} | {} | {} |", name, KindOf(*member), arguments, gives);
-            if (isDescribed)
-                out += fmt::format(" {} |", i == 0 ? member->description : "");
-            out += '\n';
+            out += fmt::format("| `{}` | {} | {} | {} | {} |\n", name, KindOf(*member), arguments, gives,
+                               i == 0 ? member->description : "");
         }
     }
 }
 
 } // namespace
+
+std::vector<std::string> FindUndescribed(binding::LuaState& state) {
+    std::vector<std::string> undescribed;
+    for (const ScriptClass& type : state.GetClasses().GetAll()) {
+        if (type.description.empty())
+            undescribed.push_back(type.name);
+        for (const ListedMember& member : type.listed)
+            if (member.description.empty())
+                undescribed.push_back(fmt::format(
+                    "{}.{}", type.name, member.kind == MemberKind::Constructor ? "(constructor)" : member.name));
+    }
+    return undescribed;
+}
 
 std::string WriteApiReference(binding::LuaState& state) {
     std::string out;

@@ -136,41 +136,96 @@ void OpenDB(SqliteTool& tool, std::string_view connection) {
 
 void ExportIo(binding::Exports& lua) {
     lua.Class<HttpRequest>("VantorClient.HttpRequest")
+        .DescribeClass(
+            "Web GET and form POST with a time-out of 5 seconds and no retry; one callback runs, in a later frame.")
         .Static<&GetText>("CreateGetRequest")
+        .Describe("Gets an http or https address, and calls back with the body as text or with the error.",
+                  "url, onSuccess, onFailure")
         .Static<&PostForText>("CreatePostRequest")
+        .Describe("Posts a form to an http or https address, and calls back with the body as text or with the error.",
+                  "url, form, onSuccess, onFailure")
         .Static<&HttpRequest::CreateGetRequest>("CreateGetRequestRawData")
+        .Describe("Gets an http or https address, and calls back with the body's bytes or with the error.",
+                  "url, onSuccess, onFailure")
         .Static<&ForScripts<&HttpRequest::CreateGetRequestItor, std::string, BytesCallback, TextCallback>>(
             "CreateGetRequestItor")
+        .Describe("The same GET as a routine to run; nothing is sent before its first step.",
+                  "url, onSuccess, onFailure")
         .Static<&ForScripts<&HttpRequest::CreatePostRequestItor, std::string, const engine::WebForm&, BytesCallback,
-                            TextCallback>>("CreatePostRequestItor");
+                            TextCallback>>("CreatePostRequestItor")
+        .Describe("The form POST as a routine to run; nothing is sent before its first step.",
+                  "url, form, onSuccess, onFailure");
 
     lua.Class<FileUtils>("VantorClient.FileUtils")
+        .DescribeClass("Reads files of the application by path, and joins paths.")
         .Static<&FileUtils::GetFileData>("GetFileData")
+        .Describe("The bytes of a file, waiting for them; none on a failure.", "path")
         .Static<&FileUtils::GetFileDataString>("GetFileDataString")
+        .Describe("The text of a file, waiting for it; \"[]\" on a failure.", "path")
         .Static<&FileUtils::GetFileDataAsync>("GetFileDataAsync")
+        .Describe("Reads a file in the background and calls back with its bytes; a failure is logged and the callback "
+                  "not called.",
+                  "path, callback")
         .Static<&ForScripts<&FileUtils::GetFileDataAyncIter, std::string_view, BytesCallback>>("GetFileDataAyncIter")
-        .Static<&FileUtils::CombinePath>("CombinePath");
+        .Describe("The same read as a routine to run.", "path, callback")
+        .Static<&FileUtils::CombinePath>("CombinePath")
+        .Describe(
+            "Joins two paths with one \"/\", turning backslashes into slashes; an absolute second path stands alone.",
+            "first, second");
 
-    lua.Class<JsonConverter>("VantorClient.JsonConverter").Static<&ParseJsonToLua>("ParseJsonToLua");
+    lua.Class<JsonConverter>("VantorClient.JsonConverter")
+        .DescribeClass("Turns JSON text into Lua tables.")
+        .Static<&ParseJsonToLua>("ParseJsonToLua")
+        .Describe(
+            "The value of a JSON text as Lua tables, strings, numbers and flags; nothing for text that is not JSON.",
+            "text");
 
     lua.Class<ZipUtility>("VantorClient.ZipUtility")
+        .DescribeClass("BZip2 streams in memory, and zip archives of files.")
         .Static<&UnzipData>("UnzipData")
+        .Describe("The bytes of a BZip2 stream, or nil after a log line unless the stream is sound.", "compressed")
         .Static<&ZipUtility::ZipData>("ZipData")
+        .Describe("The bytes compressed as a BZip2 stream.", "data")
         .Static<&ZipFileList>("ZipFileList")
-        .Static<&UnzipFile>("UnzipFile");
+        .Describe("Archives files and folders under their own names, leaving out what the filter answers true for; "
+                  "false if one cannot be read.",
+                  "paths, archivePath, password, filter")
+        .Static<&UnzipFile>("UnzipFile")
+        .Describe(
+            "Extracts an archive into a folder whole, or writes nothing and gives false: for a damaged entry, one "
+            "that would land outside or on the client's own files, or more than 256 MiB or the room there.",
+            "archivePath, folder, password");
 
     lua.Class<SqliteTool>("VantorClient.SqliteTool")
+        .DescribeClass("A connection to an SQLite database file, with commands and queries that take bound values.")
         .Constructor<&binding::New<SqliteTool>>()
+        .Describe("Makes a closed tool.")
         .Method<&OpenDB>("OpenDB")
+        .Describe(
+            "Opens, or makes, the database at \"URI=file:\" and a path, never a link or one of the client's own; a "
+            "failure is logged and leaves it closed.",
+            "connection")
         .Method<&SqliteTool::CloseDB>("CloseDB")
+        .Describe("Closes the reader of the last query and the database; again does nothing.")
         .Method<&RunSql<&SqliteTool::ExecuteQuery>>("ExecuteQuery")
-        .Method<&RunSql<&SqliteTool::ExecuteCmd>>("ExecuteCmd");
+        .Describe("Runs the statements with values bound to their \"?\" in order, and gives a reader of the last one's "
+                  "rows; an error has SQLite's message.",
+                  "sql, ...")
+        .Method<&RunSql<&SqliteTool::ExecuteCmd>>("ExecuteCmd")
+        .Describe("Runs the statements to their end with values bound to their \"?\"; false if all were queries.",
+                  "sql, ...");
 
     lua.Class<SqliteReader>("VantorClient.SqliteReader")
+        .DescribeClass("The rows of a query, read one at a time.")
         .Method<&SqliteReader::Read>("Read")
+        .Describe("Moves to the next row, the first time to the first; false when there is none.")
         .Method<&SqliteReader::GetString>("GetString")
+        .Describe("A column of the row as text, from 0; NULL reads as the empty text.", "column")
         .Method<&SqliteReader::GetInt32>("GetInt32")
-        .Method<&SqliteReader::Close>("Close");
+        .Describe("A column of the row as an integer, from 0; NULL reads as 0, and a value beyond 32 bits is an error.",
+                  "column")
+        .Method<&SqliteReader::Close>("Close")
+        .Describe("Ends the reading.");
 }
 
 } // namespace vantor

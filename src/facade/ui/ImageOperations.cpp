@@ -106,21 +106,45 @@ void ExportImageOperations(binding::Exports& lua) {
         .Method<Overload<void(Transform&, string_view, string_view)>(&SetSprite),
                 Overload<void(Transform&, string_view, string_view, bool)>(&SetSprite),
                 Overload<void(Transform&, string_view, string_view, bool, bool)>(&SetSprite)>("SetSprite")
+        .Describe("Shows a loaded sprite of a bundle on the object's image, at its own size if asked, with its pivot "
+                  "if asked; nothing if it is not loaded.",
+                  "bundle, sprite | bundle, sprite, nativeSize | bundle, sprite, nativeSize, resetPivot")
         .Method<Forward<Transform, &Image::GetSprite>>("GetSprite")
+        .Describe("The sprite of the object's image, or nil.")
         .Method<Forward<Transform, &Image::SetFillAmount>>("SetPercent")
+        .Describe("Sets how much of the object's filled image shows, from 0 to 1.", "amount")
         .Method<Forward<Transform, &Image::GetFillAmount>>("GetPercent")
+        .Describe("How much of the object's filled image shows, from 0 to 1.")
         .Method<Assign<Transform, &Image::AlphaHitThreshold>>("SetAlphaHit")
+        .Describe("Lets pointers through where the object's image is less opaque than this.", "threshold")
         .Method<Forward<Transform, &Image::SetMaterial, Lookup::Own, Image>>("SetImageMaterial")
+        .Describe("Sets the material of the object's own image.", "material")
         .Method<&SetShader>("SetShader")
+        .Describe("Gives each image of the whole subtree a new copy of its material with a shader of that name: once, "
+                  "not each frame.",
+                  "shaderName")
         .Method<Overload<void(Transform&, int64_t, int64_t, int64_t)>(&SetColor),
                 Overload<void(Transform&, int64_t, int64_t, int64_t, int64_t)>(&SetColor)>("SetColor")
+        .Describe("Sets the colour of the object's graphic, with channels of 0 to 255; the alpha stays unless given.",
+                  "r, g, b | r, g, b, a")
         .Method<&SetAlpha>("SetAlpha")
+        .Describe("Sets the alpha of the object's graphic, from 0 to 255.", "a")
         .Method<&SetGray>("SetGray")
+        .Describe(
+            "Gives the images and texts of the whole subtree the grey material of \"default.ab\", or their own again.",
+            "gray")
         .Method<Forward<Transform, &MeshSpriteFixer::SetSprite>>("SetMeshAtlasSprite")
+        .Describe("Shows a loaded sprite of a bundle on the object's mesh, 100 pixels a unit at scale 1, its foot at "
+                  "anchorY 0.",
+                  "bundle, sprite, scale, anchorY")
         .Method<Forward<Transform, &MeshSpriteFixer::SetMaterial>>("SetMeshAtlasMaterial")
+        .Describe("Sets the material of the object's mesh sprite.", "material")
         .Method<Forward<Transform, &Slider::SetValue>>("SetSliderValue")
+        .Describe("Sets the value of the object's slider.", "value")
         .Method<Forward<Transform, &Slider::SetMinValue>>("SetSliderMinValue")
-        .Method<Forward<Transform, &Slider::SetMaxValue>>("SetSliderMaxValue");
+        .Describe("Sets the least value of the object's slider.", "value")
+        .Method<Forward<Transform, &Slider::SetMaxValue>>("SetSliderMaxValue")
+        .Describe("Sets the most value of the object's slider.", "value");
 }
 
 } // namespace vantor

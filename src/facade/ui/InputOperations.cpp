@@ -141,36 +141,78 @@ void ExportInputOperations(binding::Exports& lua) {
 
     lua.Extend<Transform>()
         .Method<&AddClickEventListener>("AddClickEventListener")
+        .Describe("Replaces the object's click callback, which gets the screen point; an object without a graphic gets "
+                  "an invisible one.",
+                  "callback")
         .Method<&AddDoubleClickEventListener>("AddDoubleClickEventListener")
+        .Describe("Sets the function called on a double click of the object.", "callback")
         .Method<&AddLongPressEventListener>("AddLongPressEventListener")
+        .Describe("Sets the function called while the object is held, with the count of the calls so far.", "callback")
         .Method<&AddLongPressEndEventListener>("AddLongPressEndEventListener")
+        .Describe("Sets the function called when a long press of the object ends.", "callback")
         .Method<Listen<&Clicks::onTouchDown>>("AddTouchDownListener")
+        .Describe("Sets the function called with the screen point when a pointer goes down on the object.", "callback")
         .Method<Listen<&Clicks::onTouchUp>>("AddTouchUpListener")
+        .Describe("Sets the function called with the screen point when that pointer goes up.", "callback")
         .Method<Listen<&Clicks::onMove>>("AddTouchMoveListener")
+        .Describe("Sets the function called with the screen point while that pointer moves.", "callback")
         .Method<&ClearSlot<&Clicks::onClick>>("RemoveClickEventListener")
+        .Describe("Removes the object's click callback.")
         .Method<&RemoveLongPressEventListener>("RemoveLongPressEventListener")
+        .Describe("Removes the object's long-press callback, and ends a press under way.")
         .Method<&ClearSlot<&Clicks::onLongPressEnd>>("RemoveLongPressEndEventListener")
+        .Describe("Removes the callback of the end of a long press.")
         .Method<Listen<&Drags::onDragBegin>>("AddDragBeginListener")
+        .Describe("Sets the function called with the screen point when a drag of the object begins.", "callback")
         .Method<Listen<&Drags::onDrag>>("AddDragListener")
+        .Describe("Sets the function called with the screen point as the object is dragged.", "callback")
         .Method<Listen<&Drags::onDragEnd>>("AddDragEndListener")
+        .Describe("Sets the function called with the screen point when the drag ends.", "callback")
         .Method<Listen<&SubmitEventTriggerListener::onSubmit>>("AddSubmitEventListener")
+        .Describe("Sets the function called when the object is submitted, as by the return key.", "callback")
         .Method<Assign<Transform, &Clicks::touchEnable, Lookup::Own, Clicks>>("SetObjTouchEnabled")
+        .Describe("Whether the object's own pointer listener takes pointers.", "enabled")
         .Method<&SetTouchEnabled>("SetTouchEnabled")
+        .Describe("Whether the object's graphic, or else its pointer listener, takes pointers.", "enabled")
         .Method<&AddSphereClickEventListener>("AddSphereClickEventListener")
+        .Describe(
+            "Makes the object clickable in the scene through a ball resting on its origin, with a click callback.",
+            "radius, callback")
         .Method<&AddBoxClickEventListener, &AddColliderClickEventListener<BoxCollider>>("AddBoxClickEventListener")
+        .Describe("Makes the object clickable in the scene through a box of a size, or its box collider, with a click "
+                  "callback.",
+                  "x, y, z, callback | callback")
         .Method<&AddColliderClickEventListener<MeshCollider>>("AddMeshClickEventListener")
+        .Describe("Makes the object clickable in the scene through a mesh collider, with a click callback.", "callback")
         .Method<&RemoveColliderClickEventListener>("RemoveColliderClickEventListener")
+        .Describe("Removes the object's scene click callback.")
         .Method<Assign<Transform, &EmojiText::mHrefClickUA>>("AddClickHrefEventListener")
+        .Describe("Sets the function called with a link's number when a link of the object's emoji text is clicked.",
+                  "callback")
         .Method<&AddInputEventListener<&InputField::ValueChanged>>("AddInputValueChangeEventListener")
+        .Describe("Adds a function called when the text of the object's input field changes.", "callback")
         .Method<&AddInputEventListener<&InputField::EditEnded>>("AddInputEndEditEventListener")
+        .Describe("Adds a function called when editing the object's input field ends.", "callback")
         .Method<&AddValueChangedListener<Toggle, Clicks::EventBoolDelegate>>("AddValueChangedListener")
+        .Describe("Adds a function called with the toggle's state when it changes.", "callback")
         .Method<Forward<Transform, &Toggle::SetOn>>("SetSelected")
+        .Describe("Switches the object's toggle on or off.", "on")
         .Method<&AddValueChangedListener<Slider, Clicks::EventFloatDelegate>>("AddSliderValueChangedListener")
+        .Describe("Adds a function called with the slider's value when it changes.", "callback")
         .Method<&GetOrAdd<GuideTouchMask>>("AddGuideTouchMask")
+        .Describe("The object's guide mask, added if it has none, which lets clicks through only at one spot.")
         .Method<Assign<Transform, &GuideTouchMask::onClick>>("AddGuideClickCallBack")
+        .Describe("Sets the function called when the guide mask's spot is clicked.", "callback")
         .Method<&GetOrAdd<SceneTouchMask>>("AddSceneTouchMask")
+        .Describe("The object's scene touch mask, added if it has none, which passes touches to the scene.")
         .Method<&AddSceneTouchCallBack>("AddSceneTouchCallBack")
-        .Method<Assign<Transform, &SceneTouchMask::onCameraField>>("AddCameraFieldCallBack");
+        .Describe(
+            "Sets the functions that the scene touch mask calls with the screen point on a click, a drag and a press.",
+            "onClick, onDrag, onDown")
+        .Method<Assign<Transform, &SceneTouchMask::onCameraField>>("AddCameraFieldCallBack")
+        .Describe(
+            "Sets the function that the scene touch mask calls as two fingers pinch: -1 as they part, 1 as they close.",
+            "callback");
 }
 
 } // namespace vantor

@@ -160,37 +160,75 @@ void ExportLayoutOperations(binding::Exports& lua) {
 
     lua.Extend<RectTransform>()
         .Method<&GetPivotPos, &GetRectTransformPos>("GetRectTransformPos")
+        .Describe(
+            "Where a point of the rectangle is in its parent, from a point of the parent; the pivots unless given.",
+            "_, _ | pivotX, pivotY, parentPivotX, parentPivotY, _, _")
         .Method<&SetPivotPos, &SetRectTransformPos>("SetRectTransformPos")
-        .Method<&SetSizeAroundPivot, &SetRectTransformSize>("SetRectTransformSize");
+        .Describe(
+            "Moves the rectangle so that a point of it is at x, y from a point of its parent; the pivots unless given.",
+            "x, y | x, y, pivotX, pivotY, parentPivotX, parentPivotY")
+        .Method<&SetSizeAroundPivot, &SetRectTransformSize>("SetRectTransformSize")
+        .Describe("Sizes the rectangle to width and height, growing about a point of it: its pivot unless given.",
+                  "width, height | width, height, pivotX, pivotY");
 
     lua.Extend<Transform>()
         .Method<&SetPivot>("SetPivot")
+        .Describe("Sets the rectangle's pivot, as parts from 0 to 1; an error for a transform that is no rectangle.",
+                  "x, y")
         .Method<&SetPivotX>("SetPivotX")
+        .Describe("Sets x of the rectangle's pivot; an error for a transform that is no rectangle.", "x")
         .Method<&SetPivotY>("SetPivotY")
+        .Describe("Sets y of the rectangle's pivot; an error for a transform that is no rectangle.", "y")
         .Method<&SetUIPivot>("SetUIPivot")
+        .Describe("Sets the rectangle's pivot; nothing for a transform that is no rectangle.", "x, y")
         .Method<&SetUIPosition>("SetUIPosition")
+        .Describe("Sets the rectangle's anchored position.", "x, y")
         .Method<&GetUIPosition>("GetUIPosition")
+        .Describe("The rectangle's anchored position, as two numbers.")
         .Method<&SetUIPosition3D>("SetUIPosition3D")
+        .Describe("Sets the rectangle's anchored position and its local z.", "x, y, z")
         .Method<&SetUIAnchorMin>("SetUIAnchorMin")
+        .Describe("Sets the rectangle's lower left anchor.", "x, y")
         .Method<&SetUIAnchorMax>("SetUIAnchorMax")
+        .Describe("Sets the rectangle's upper right anchor.", "x, y")
         .Method<&SetUISize>("SetUISize")
+        .Describe("Sets the rectangle's size delta.", "x, y")
         .Method<&GetUISize>("GetUISize")
+        .Describe("The rectangle's actual width and height.")
         .Method<&SetActiveSortingOrder, &SetSortingOrder>("SetSortingOrder")
+        .Describe(
+            "Sets the order of the object's canvas, or else of the renderers below it, of inactive ones too if asked.",
+            "order | order, includeInactive")
         .Method<&SetSortingOrderOff>("SetSortingOrderOff")
+        .Describe("Adds to the order of the object's canvas, or else of the renderers below it.",
+                  "delta, includeInactive")
         .Method<Forward<Transform, &Canvas::SetSortingLayer>>("SetSortingLayer")
+        .Describe("Sets the sorting layer of the object's canvas.", "layer")
         .Method<&GetParentCanvasSortingOrder>("GetParentCanvasSortingOrder")
+        .Describe("The order of the nearest canvas above the object.")
         .Method<Forward<Transform, &CanvasGroup::SetAlpha>>("SetCanvasGroupAlpha")
+        .Describe("Sets the alpha of the object's canvas group, from 0 to 1.", "alpha")
         .Method<Forward<Transform, &Canvas::SetPlaneDistance>>("SetCanvasDistance")
+        .Describe("Sets how far in front of its camera the object's canvas stands.", "distance")
         .Method<&SetPadding>("SetPadding")
+        .Describe("Sets the padding of the object's layout group.", "left, right, top, bottom")
         .Method<&SetLayoutGridCellSize>("SetLayoutGridCellSize")
+        .Describe("Sets the cell size of the object's grid layout.", "width, height")
         .Method<&SetLayoutGridSpacing>("SetLayoutGridSpacing")
+        .Describe("Sets the gaps between cells of the object's grid layout.", "x, y")
         .Method<Forward<Transform, &GridLayoutGroup::SetConstraintCount>>("SetLayoutGridConstraintCount")
+        .Describe("Sets the columns or rows that the object's grid fixes.", "count")
         .Method<Forward<Transform, &LinearLayoutGroup::SetSpacing>>("SetLayoutHOrVSpacing")
+        .Describe("Sets the gap between children of the object's row or column layout.", "spacing")
         .Method<Forward<Transform, &UIScenePoser::SetPosition>>("SetUIScenePoserPos")
+        .Describe("Sets the point of the world that the object's poser keeps the rectangle over.", "x, y, z")
         .Method<Forward<Transform, &UIScenePoser::SetEnable>>("SetUIScenePoserEnable")
+        .Describe("Switches the object's poser on or off.", "enabled")
         .Method<Forward<Transform, &ChildFillRect::FillAllChild>>("RectFillAllChild")
+        .Describe("Gives each child a square as wide as its diagonal, so that it may turn without touching another.")
         .Method<Forward<Transform, &RendererClipper::ChangeMaterialMask, Lookup::GetOrAdd, UIRectMaskController>>(
-            "SetUiRectMask");
+            "SetUiRectMask")
+        .Describe("Clips the effects and models below the object to its rectangle, adding the clipper if needed.");
 }
 
 } // namespace vantor

@@ -8,8 +8,11 @@ void ExportAssets(binding::Exports& lua) {
     using engine::TextAsset;
 
     lua.Class<TextAsset, engine::Asset>("Engine.TextAsset")
+        .DescribeClass("A packaged file read as it is: text, JSON or bytes.")
         .Property<&TextAsset::GetText>("text")
-        .Property<&TextAsset::GetBytes>("bytes");
+        .Describe("The file's content as text.")
+        .Property<&TextAsset::GetBytes>("bytes")
+        .Describe("The file's content as bytes.");
 }
 
 } // namespace vantor

@@ -27,38 +27,63 @@ void RemoveClickListeners(Button& button) {
 } // namespace
 
 void ExportControls(binding::Exports& lua) {
-    ExportEvent<Event<>>(lua, "Engine.Event");
+    ExportEvent<Event<>>(lua, "Engine.Event").DescribeClass("Calls the functions listening to it when it fires.");
 
     lua.Class<PointerEvent>("Engine.PointerEvent")
+        .DescribeClass("What a pointer did: which one, where it is and how far it moved.")
         .Constructor<&NewPointerEvent>()
+        .Describe("Makes an event of the mouse, at a position of the screen or at 0, 0.", "position")
         .Field<&PointerEvent::pointerId>("pointerId")
+        .Describe("Which pointer: the mouse's id or a touch's.")
         .Field<&PointerEvent::position>("position")
-        .Field<&PointerEvent::delta>("delta");
+        .Describe("Where the pointer is, in pixels of the screen.")
+        .Field<&PointerEvent::delta>("delta")
+        .Describe("How far it moved since the frame before.");
 
     lua.Class<EventSystem, Component>("Engine.EventSystem")
-        .StaticProperty<&EventSystem::GetSelected, &EventSystem::Select>("selected");
+        .DescribeClass("Sends pointer and key events to the interface, and keeps which object is selected.")
+        .StaticProperty<&EventSystem::GetSelected, &EventSystem::Select>("selected")
+        .Describe("The selected object, or nil; assigning nil selects nothing.");
 
     lua.Class<Selectable, Widget>("Engine.Selectable")
+        .DescribeClass("A widget that can be pressed and selected, or be switched off.")
         .Property<&Selectable::GetInteractable, &Selectable::SetInteractable>("interactable")
+        .Describe("Whether it takes presses.")
         .Property<&Selectable::GetTargetGraphic, &Selectable::SetTargetGraphic>("targetGraphic")
-        .Method<&Selectable::Select>("Select");
+        .Describe("The graphic that shows its state.")
+        .Method<&Selectable::Select>("Select")
+        .Describe("Makes it the selected object.");
 
     lua.Class<Button, Selectable>("Engine.Button")
+        .DescribeClass("A widget that calls its listeners when it is clicked.")
         .Method<&AddClickListener>("AddClickListener")
-        .Method<&RemoveClickListeners>("RemoveClickListeners");
+        .Describe("Adds a function to call on each click.", "listener")
+        .Method<&RemoveClickListeners>("RemoveClickListeners")
+        .Describe("Removes every click listener.");
 
     lua.Class<Toggle, Selectable>("Engine.Toggle")
+        .DescribeClass("A widget that is on or off, switched by a click.")
         .Property<&Toggle::IsOn, &Toggle::SetOn>("isOn")
-        .Property<&Toggle::GetMark, &Toggle::SetMark>("mark");
+        .Describe("Whether it is on.")
+        .Property<&Toggle::GetMark, &Toggle::SetMark>("mark")
+        .Describe("The graphic that shows while it is on.");
 
     lua.Class<Slider, Selectable>("Engine.Slider")
+        .DescribeClass("A widget whose value, between a least and a most, is dragged along a direction.")
         .Property<&Slider::GetValue, &Slider::SetValue>("value")
+        .Describe("Its value.")
         .Property<&Slider::GetMinValue, &Slider::SetMinValue>("minValue")
+        .Describe("The least value.")
         .Property<&Slider::GetMaxValue, &Slider::SetMaxValue>("maxValue")
+        .Describe("The most value.")
         .Property<&Slider::GetWholeNumbers, &Slider::SetWholeNumbers>("wholeNumbers")
+        .Describe("Whether its value is rounded to whole numbers.")
         .Property<&Slider::GetDirection, &Slider::SetDirection>("direction")
+        .Describe("Which way the value grows: 0 left to right, 1 right to left, 2 bottom to top, 3 top to bottom.")
         .Property<&Slider::GetFill, &Slider::SetFill>("fill")
-        .Property<&Slider::GetHandleRect, &Slider::SetHandleRect>("handle");
+        .Describe("The rectangle stretched to show the value.")
+        .Property<&Slider::GetHandleRect, &Slider::SetHandleRect>("handle")
+        .Describe("The rectangle that is moved to show the value and is dragged.");
 }
 
 } // namespace vantor

@@ -26,14 +26,19 @@ int RemoveScriptListener(lua_State* lua) {
 
 } // namespace detail
 
-/// Exports an engine::Event, or a class derived from one, that is shared with scripts through a shared_ptr.
+/// Exports an engine::Event, or a class derived from one, that is shared with scripts through a shared_ptr. Returns
+/// the class, for what else it has.
 template <class Event>
-void ExportEvent(binding::Exports& lua, std::string name) {
-    lua.Class<Event>(std::move(name))
+binding::ClassBuilder<Event> ExportEvent(binding::Exports& lua, std::string name) {
+    return lua.Class<Event>(std::move(name))
         .template Constructor<&binding::New<Event>>()
+        .Describe("Makes an event with no listeners.")
         .template Method<&detail::AddScriptListener<Event>>("AddListener")
+        .Describe("Adds a function to call when the event fires; a function is known by itself.", "listener")
         .template Method<&detail::RemoveScriptListener<Event>>("RemoveListener")
-        .template Method<&Event::RemoveAllListeners>("RemoveAllListeners");
+        .Describe("Removes a function that was added.", "listener")
+        .template Method<&Event::RemoveAllListeners>("RemoveAllListeners")
+        .Describe("Removes every listener.");
 }
 
 } // namespace vantor

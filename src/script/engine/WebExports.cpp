@@ -7,9 +7,13 @@ namespace vantor {
 void ExportWeb(binding::Exports& lua) {
     using engine::WebForm;
     lua.Class<WebForm>("Engine.WebForm")
+        .DescribeClass("The fields and files of a form that a web request posts.")
         .Constructor<&binding::New<WebForm>>()
+        .Describe("Makes an empty form.")
         .Method<&WebForm::AddField>("AddField")
-        .Method<&WebForm::AddBinary>("AddBinary");
+        .Describe("Adds a text field.", "name, value")
+        .Method<&WebForm::AddBinary>("AddBinary")
+        .Describe("Adds a field of bytes, sent as a file.", "name, data");
 }
 
 } // namespace vantor
