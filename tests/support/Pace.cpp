@@ -24,6 +24,9 @@ std::optional<double> ReadSetting(const char* name, double least) {
 /// What is left of the time-out for the set-up before a guard and for the report after it.
 constexpr double kTimeoutShare = 0.75;
 
+/// A test program runs one test under the runner, so its waits share the time-out from the moment it began.
+const std::chrono::steady_clock::time_point kProgramStart = std::chrono::steady_clock::now();
+
 } // namespace
 
 double GetSlowdown() {
@@ -47,6 +50,15 @@ double Patience(double seconds) {
 double Patience(double seconds, double slowdown, std::optional<double> timeout) {
     const double wanted = seconds * slowdown;
     return timeout ? std::min(wanted, *timeout * kTimeoutShare) : wanted;
+}
+
+std::chrono::steady_clock::time_point GiveUpTime(double seconds) {
+    const auto after = [](double seconds) {
+        return std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(seconds));
+    };
+    const auto wanted = std::chrono::steady_clock::now() + after(seconds * GetSlowdown());
+    const std::optional<double> timeout = GetTimeout();
+    return timeout ? std::min(wanted, kProgramStart + after(*timeout * kTimeoutShare)) : wanted;
 }
 
 } // namespace vantor::test

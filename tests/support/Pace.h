@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <optional>
 
 namespace vantor::test {
@@ -20,5 +21,10 @@ int SoakRounds(int rounds, int least);
 /// runner's time-out, so that a guard that gives up does so while its test can still say why.
 double Patience(double seconds);
 double Patience(double seconds, double slowdown, std::optional<double> timeout);
+
+/// When a wait for what natively takes well under `seconds` gives up: Patience(seconds) from now, but never later
+/// than Patience allows from the start of this test program. The runner's time-out is for the whole test, so a test
+/// whose waits give up one after another still ends in time to say why.
+std::chrono::steady_clock::time_point GiveUpTime(double seconds);
 
 } // namespace vantor::test

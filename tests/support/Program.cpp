@@ -2,7 +2,6 @@
 
 #include "base/Error.h"
 #include "base/Text.h"
-#include "engine/world/Time.h"
 #include "support/Pace.h"
 #include "support/ProjectPaths.h"
 
@@ -65,14 +64,14 @@ Program::~Program() {
 }
 
 int Program::Wait() {
-    for (const double started = engine::Time::GetRealTime(); !HasEnded();)
-        Pause(started);
+    for (const auto giveUp = GiveUpTime(600); !HasEnded();)
+        Pause(giveUp);
     return mResult;
 }
 
 void Program::AwaitOutput(std::string_view piece) {
-    for (const double started = engine::Time::GetRealTime(); !HasEnded() && !Contains(GetOutput(), piece);)
-        Pause(started);
+    for (const auto giveUp = GiveUpTime(600); !HasEnded() && !Contains(GetOutput(), piece);)
+        Pause(giveUp);
     if (!Contains(GetOutput(), piece))
         throw Error("the program ended without printing \"{}\":\n{}", piece, GetOutput());
 }
@@ -91,8 +90,8 @@ bool Program::HasEnded() {
     return mProcess == 0;
 }
 
-void Program::Pause(double started) const {
-    if (engine::Time::GetRealTime() > started + Patience(600))
+void Program::Pause(std::chrono::steady_clock::time_point giveUp) const {
+    if (std::chrono::steady_clock::now() > giveUp)
         throw Error("the program hangs:\n{}", GetOutput());
     std::this_thread::sleep_for(std::chrono::milliseconds(2));
 }

@@ -4,6 +4,7 @@
 
 #include <sys/types.h>
 
+#include <chrono>
 #include <vector>
 
 namespace vantor::test {
@@ -19,7 +20,7 @@ public:
     Program& operator=(const Program&) = delete;
 
     /// The exit code, or minus the signal that ended it. Throws, with the output, if it runs for ten minutes, or
-    /// as much longer as the tests run slower here, though never for as long as the runner's time-out (see Patience).
+    /// as much longer as the tests run slower here, though never past the runner's time-out (see GiveUpTime).
     int Wait();
     /// Waits until the output holds `piece`, and throws if it never does.
     void AwaitOutput(std::string_view piece);
@@ -32,7 +33,7 @@ public:
 
 private:
     bool HasEnded();
-    void Pause(double started) const;
+    void Pause(std::chrono::steady_clock::time_point giveUp) const;
 
     TempFolder mFolder;
     pid_t mProcess = 0;

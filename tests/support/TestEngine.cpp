@@ -1,7 +1,6 @@
 #include "support/TestEngine.h"
 
 #include "boot/Layers.h"
-#include "engine/world/Time.h"
 #include "support/Pace.h"
 
 #include <thread>
@@ -19,9 +18,9 @@ void TestEngine::Step(int frames, float seconds) {
 }
 
 bool TestEngine::StepUntil(const std::function<bool()>& done) {
-    const double deadline = engine::Time::GetRealTime() + Patience(60);
+    const auto giveUp = GiveUpTime(60);
     while (!done()) {
-        if (engine::Time::GetRealTime() > deadline)
+        if (std::chrono::steady_clock::now() > giveUp)
             return false;
         Step();
         std::this_thread::sleep_for(std::chrono::microseconds(200));

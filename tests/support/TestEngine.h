@@ -20,7 +20,8 @@ public:
     void Step(int frames = 1, float seconds = kStep);
 
     /// Steps until `done`, leaving other threads time to work. False if that takes a minute of real time (more
-    /// where the tests run slower, but less than the runner's time-out), so a slow machine only makes a test slower.
+    /// where the tests run slower, but never past the runner's time-out: see GiveUpTime), so a slow machine only
+    /// makes a test slower.
     [[nodiscard]] bool StepUntil(const std::function<bool()>& done);
 
     /// The application data folder and the writable folder.

@@ -4,6 +4,7 @@
 #include "binding/Exports.h"
 #include "network/NetManager.h"
 #include "network/NetworkExports.h"
+#include "support/Pace.h"
 #include "support/figures/Allocations.h"
 
 #include <cmath>
@@ -45,16 +46,13 @@ std::int64_t ConnectedScript::GetCount() const {
 }
 
 SendFigures MeasureSendAndEncode() {
+    constexpr int kSends = 10'000;
     ConnectedScript script;
-    const std::jthread server([&] {
-        while (script.Peer.Read()) {
-        }
-    });
-    script.Run(R"(local body, bytes = ("x"):rep(64), VantorClient.ByteArray()
+    script.Run(fmt::format(R"(local body, bytes = ("x"):rep(64), VantorClient.ByteArray()
                   local function withoutGarbage(work)
                       return function()
                           local before = collectgarbage("count")
-                          for i = 1, 10000 do work(i) end
+                          for i = 1, {} do work(i) end
                           assert(not warm or collectgarbage("count") == before, "the script heap grew")
                       end
                   end
@@ -63,7 +61,21 @@ SendFigures MeasureSendAndEncode() {
                       bytes:Clear() bytes:WriteInt32(i) bytes:WriteDouble(i) bytes:WriteUTF(body) bytes:GetData()
                   end)
                   collectgarbage("stop")
-                  send() encode() warm = true)");
+                  send() send() encode() warm = true)",
+                           kSends));
+    // Nobody reads while the script warms up, so the link holds back more than the measured sends can ever leave it
+    // holding, however far the reader lags behind them then or the system's buffers are small. The measuring starts
+    // once all of that is taken.
+    std::atomic<int> taken = 0;
+    const std::jthread server([&] {
+        while (script.Peer.Read())
+            ++taken;
+    });
+    for (const auto giveUp = GiveUpTime(60); taken < 2 * kSends;) {
+        if (std::chrono::steady_clock::now() > giveUp)
+            throw Error("the peer took {} of the {} messages sent", taken.load(), 2 * kSends);
+        std::this_thread::yield();
+    }
     // Less what running any chunk costs.
     const auto allocationsOf = [&](std::string_view call) {
         return AllocationsOf([&] { script.Run(call); }) - AllocationsOf([&] { script.Run(""); });
