@@ -15,6 +15,12 @@ int NetSocket::Connect(std::string host, std::uint16_t port) {
     return id;
 }
 
+void NetSocket::Disconnect(int id) {
+    if (const Connection* connection = FindValue(mList, id))
+        connection->client->Silence();
+    mRemove.push_back(id);
+}
+
 void NetSocket::Send(int id, const TCPPack& pack) {
     if (const Connection* connection = FindValue(mList, id))
         connection->client->Send(pack);
@@ -32,6 +38,13 @@ void NetSocket::Broadcast(const TCPPack& pack) {
 }
 
 void NetSocket::Update() {
+    if (mUpdating)
+        return;
+    struct Updating {
+        bool& flag;
+        ~Updating() { flag = false; }
+    } const updating{mUpdating = true};
+
     for (const int id : mRemove)
         Remove(id);
     mRemove.clear();
