@@ -1,5 +1,6 @@
 #include "network/link/NetSocket.h"
 
+#include "base/ScopeExit.h"
 #include "base/StringMap.h"
 
 namespace vantor {
@@ -40,10 +41,8 @@ void NetSocket::Broadcast(const TCPPack& pack) {
 void NetSocket::Update() {
     if (mUpdating)
         return;
-    struct Updating {
-        bool& flag;
-        ~Updating() { flag = false; }
-    } const updating{mUpdating = true};
+    mUpdating = true;
+    const ScopeExit updated([this] { mUpdating = false; });
 
     for (const int id : mRemove)
         Remove(id);

@@ -1,6 +1,7 @@
 #include "network/link/TCPClient.h"
 
 #include "base/Log.h"
+#include "base/ScopeExit.h"
 #include "network/link/PackReader.h"
 
 namespace vantor {
@@ -186,10 +187,8 @@ void TCPClient::Update(ConnectionListener* listener) {
     // A listener that updates again would go one level deeper for every message of the batch.
     if (mUpdating)
         return;
-    struct Updating {
-        bool& flag;
-        ~Updating() { flag = false; }
-    } const updating{mUpdating = true};
+    mUpdating = true;
+    const ScopeExit updated([this] { mUpdating = false; });
 
     // Taken as one batch, also for speed: the receiving thread refills the queue as fast as a server sends.
     if (mDelivering.empty())

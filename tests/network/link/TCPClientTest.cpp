@@ -169,6 +169,7 @@ TEST_F(TCPClientTest, ALookUpHoldsNothingUpAndOneGivenUpNeverConnects) {
     });
 
     slow.Connect("first", 0);
+    ASSERT_TRUE(StepUntil([&] { return names->askedOn.load() != std::thread::id(); }));
     EXPECT_NE(names->askedOn.load(), kMainThread);
     Step(10);
     slow.Update(this);
