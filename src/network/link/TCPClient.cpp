@@ -223,6 +223,9 @@ void TCPClient::Close() {
         } catch (const SocketError&) { // Closing anyway, and a failure here reaches nobody.
         }
         mConnected = false;
+        // Dropped at once: the writing thread, not stopped yet, would send again what the system has just taken.
+        mUnsent = {};
+        mUnsentBegin = 0;
     }
     mReceiveThread.request_stop();
     mWriteThread.request_stop();
@@ -232,8 +235,6 @@ void TCPClient::Close() {
 
     const std::lock_guard lock(mSendLock);
     mSocket = {};
-    mUnsent = {};
-    mUnsentBegin = 0;
     mRecvQueue.clear();
     mDelivering.clear();
     mUnreadBytes = 0;
