@@ -16,7 +16,8 @@ public:
     void Start();
     void Stop();
 
-    /// Applies the pending disconnects and calls the handlers. Scripts call it every frame.
+    /// Applies the pending disconnects and calls the handlers. Scripts call it every frame. From inside a handler it
+    /// does nothing, and the Update that called the handler goes on.
     void Update();
 
     /// For the connections made from now on:
@@ -29,7 +30,8 @@ public:
     int ConnectAsyn(std::string ip, std::uint16_t port, std::uint64_t /*timeout*/) {
         return Connect(std::move(ip), port);
     }
-    /// Takes effect at the next Update, and calls no handler.
+    /// No handler hears of the connection again, even in the Update that is running; it is closed at the next
+    /// Update, and messages sent meanwhile still go out.
     void Disconnect(int id);
 
     /// Only the low 16 bits of `msgNo` count. An unknown id is ignored.

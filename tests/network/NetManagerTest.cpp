@@ -196,6 +196,58 @@ TEST_F(NetManagerTest, AHandlerMayUpdateStopAndStartAgain) {
            expect("disconnect 2"))");
 }
 
+TEST_F(NetManagerTest, AHandlerThatDisconnectsHearsNothingMoreOfThatLinkAndMakesOneLinkAtMost) {
+    for (const bool reconnect : {false, true}) {
+        Connect();
+        Run(fmt::format("again = {{}} function on.receive(from) net:Disconnect(from) {} end",
+                        reconnect ? "again[#again + 1] = net:Connect('127.0.0.1', port)" : ""));
+        QueueAndClose(50);
+        Run("net:Update() expect('receive ' .. id .. ' 1 x')");
+        if (reconnect) {
+            peer.Accept();
+            UpdateUntil("#heard > 0");
+            Run("expect('connect ' .. again[1]) assert(#again == 1)");
+        } else {
+            Run("net:Update() expect()");
+        }
+    }
+}
+
+TEST_F(NetManagerTest, AHandlerThatUpdatesAgainLosesNothing) {
+    Connect();
+    Run("function on.receive() net:Update() end");
+    QueueAndClose(300);
+    UpdateUntil("#heard == 301");
+    Run("assert(heard[1] == 'receive 0 1 x' and heard[300] == 'receive 0 300 x' and heard[301] == 'reconnect 0 8')");
+    EXPECT_FALSE(Logged.Has("Func Error"));
+}
+
+TEST_F(NetManagerTest, AFloodOfTheLargestMessagesLeavesTheHeapLevelWhateverStepTheScriptsTake) {
+    Connect();
+    constexpr int kMessages = 1500; // About 100 MB.
+    std::jthread server([&] {
+        const std::string body(TCPPack::kMaxBody, 'f');
+        try {
+            for (int i = 0; i < 2 * kMessages; ++i)
+                peer.Write(LoopbackPeer::Frame(i, body));
+        } catch (const SocketError&) { // The client has gone.
+        }
+    });
+    // As the game does once it plays: the automatic collector is stopped, and the scripts step it, or not.
+    Run(R"(collectgarbage("stop")
+           count, most = 0, 0
+           function on.receive() count, heard = count + 1, {} end
+           function frame(step)
+               if step then collectgarbage("step", step) end
+               most = math.max(most, collectgarbage("count"))
+               return count
+           end)");
+    UpdateUntil(fmt::format("frame(16) >= {}", kMessages));
+    UpdateUntil(fmt::format("frame() >= {}", 2 * kMessages));
+    Run("assert(most < 48 * 1024, most)");
+    Run("net:Stop()");
+}
+
 TEST_F(NetManagerTest, HeartbeatsGoOutWholeAmongScriptSends) {
     Run("net:Stop(); net:SetBackGroundHeartBeatInfo(1, 1); net:SetBackGroundHeartBeatEnable(true, 0, 3600); start()");
     peer.LimitBuffers(16 << 10); // So that the frames fill the socket and heartbeats wait behind them.

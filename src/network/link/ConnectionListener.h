@@ -7,7 +7,7 @@
 namespace vantor {
 
 /// Hears what happens on connections, on the main thread and only during their Update. It may connect, disconnect,
-/// send and close from inside any of these, and must not throw.
+/// send and close from inside any of these, and must not throw. An Update that it calls delivers nothing.
 class ConnectionListener {
 public:
     virtual ~ConnectionListener() = default;

@@ -3,31 +3,68 @@
 #include <thread>
 
 namespace vantor {
+namespace {
 
-NameLookUp::NameLookUp(Resolver resolve, std::string host, std::uint16_t port) {
-    std::thread([answer = mAnswer, resolve = std::move(resolve), host = std::move(host), port] {
-        std::vector<SocketAddress> addresses;
-        std::exception_ptr failure;
-        try {
-            addresses = resolve(host, port);
-        } catch (...) {
-            failure = std::current_exception();
-        }
-        const std::lock_guard lock(answer->lock);
-        answer->addresses = std::move(addresses);
-        answer->failure = failure;
-        answer->finished = true;
-        answer->done.notify_all();
-    }).detach();
+/// The look-ups in flight in the process. Shared with their threads, which may outlive the static one.
+struct InFlight {
+    std::mutex lock;
+    std::condition_variable_any ended;
+    int count = 0;
+
+    bool Enter(const std::stop_token& cancel) {
+        std::unique_lock held(lock);
+        if (!ended.wait(held, cancel, [this] { return count < NameLookUp::kMostInFlight; }))
+            return false;
+        ++count;
+        return true;
+    }
+
+    void Leave() {
+        const std::lock_guard held(lock);
+        --count;
+        ended.notify_one();
+    }
+};
+
+const std::shared_ptr<InFlight>& GetInFlight() {
+    static const auto inFlight = std::make_shared<InFlight>();
+    return inFlight;
 }
 
-std::optional<std::vector<SocketAddress>> NameLookUp::Await(const std::stop_token& cancel) const {
-    std::unique_lock lock(mAnswer->lock);
-    if (!mAnswer->done.wait(lock, cancel, [this] { return mAnswer->finished; }))
+} // namespace
+
+std::optional<std::vector<SocketAddress>> NameLookUp::Await(const std::stop_token& cancel) {
+    const std::shared_ptr<InFlight>& inFlight = GetInFlight();
+    if (!inFlight->Enter(cancel))
         return std::nullopt;
-    if (mAnswer->failure)
-        std::rethrow_exception(mAnswer->failure);
-    return mAnswer->addresses;
+    const auto answer = std::make_shared<Answer>();
+    try {
+        std::thread([answer, inFlight, resolve = std::move(mResolve), host = std::move(mHost), port = mPort] {
+            std::vector<SocketAddress> addresses;
+            std::exception_ptr failure;
+            try {
+                addresses = resolve(host, port);
+            } catch (...) {
+                failure = std::current_exception();
+            }
+            inFlight->Leave();
+            const std::lock_guard lock(answer->lock);
+            answer->addresses = std::move(addresses);
+            answer->failure = failure;
+            answer->finished = true;
+            answer->done.notify_all();
+        }).detach();
+    } catch (...) {
+        inFlight->Leave();
+        throw;
+    }
+
+    std::unique_lock lock(answer->lock);
+    if (!answer->done.wait(lock, cancel, [&] { return answer->finished; }))
+        return std::nullopt;
+    if (answer->failure)
+        std::rethrow_exception(answer->failure);
+    return std::move(answer->addresses);
 }
 
 } // namespace vantor

@@ -14,15 +14,23 @@ namespace vantor {
 /// Turns a host name into addresses on a thread of its own. A look-up cannot be cancelled and may take seconds on a
 /// phone's network, so nobody ever waits for that thread: whoever no longer wants the answer stops waiting, and the
 /// answer is dropped when it comes.
+///
+/// Since an abandoned look-up keeps its thread until the resolver answers, the process runs at most kMostInFlight of
+/// them at once. One more waits for the first of them to end, and giving up ends that wait too, so connecting and
+/// giving up at any rate never adds threads.
 class NameLookUp {
 public:
     using Resolver = std::function<std::vector<SocketAddress>(const std::string& host, std::uint16_t port)>;
 
-    /// Begins at once. Throws only if no thread can be started.
-    NameLookUp(Resolver resolve, std::string host, std::uint16_t port);
+    static constexpr int kMostInFlight = 8;
 
-    /// The addresses, or nothing once `cancel` is requested. Throws what the resolver threw.
-    std::optional<std::vector<SocketAddress>> Await(const std::stop_token& cancel) const;
+    /// Only keeps what to look up: Await begins.
+    NameLookUp(Resolver resolve, std::string host, std::uint16_t port)
+        : mResolve(std::move(resolve)), mHost(std::move(host)), mPort(port) {}
+
+    /// Waits for room among the look-ups in flight, starts this one and waits for its addresses. Nothing once
+    /// `cancel` is requested. Throws what the resolver threw, or if no thread can be started. Once only.
+    std::optional<std::vector<SocketAddress>> Await(const std::stop_token& cancel);
 
 private:
     /// Shared with the look-up's thread, which may outlive everything else.
@@ -34,7 +42,9 @@ private:
         std::exception_ptr failure;
     };
 
-    std::shared_ptr<Answer> mAnswer = std::make_shared<Answer>();
+    Resolver mResolve;
+    std::string mHost;
+    std::uint16_t mPort;
 };
 
 } // namespace vantor

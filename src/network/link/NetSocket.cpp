@@ -1,5 +1,6 @@
 #include "network/link/NetSocket.h"
 
+#include "base/ScopeExit.h"
 #include "base/StringMap.h"
 
 namespace vantor {
@@ -13,6 +14,12 @@ int NetSocket::Connect(std::string host, std::uint16_t port) {
     }
     client->Connect(std::move(host), port);
     return id;
+}
+
+void NetSocket::Disconnect(int id) {
+    if (const Connection* connection = FindValue(mList, id))
+        connection->client->Silence();
+    mRemove.push_back(id);
 }
 
 void NetSocket::Send(int id, const TCPPack& pack) {
@@ -32,6 +39,11 @@ void NetSocket::Broadcast(const TCPPack& pack) {
 }
 
 void NetSocket::Update() {
+    if (mUpdating)
+        return;
+    mUpdating = true;
+    const ScopeExit updated([this] { mUpdating = false; });
+
     for (const int id : mRemove)
         Remove(id);
     mRemove.clear();

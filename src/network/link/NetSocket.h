@@ -16,14 +16,16 @@ public:
     /// Returns the new connection's id. Ids count up from 0 over the life of the process.
     int Connect(std::string host, std::uint16_t port);
 
-    /// Takes effect at the start of the next Update, and is reported to nobody.
-    void Disconnect(int id) { mRemove.push_back(id); }
+    /// Nothing more of the connection reaches its listener, from inside the Update that is delivering it too; it is
+    /// closed and forgotten at the start of the next Update, and sends go out until then. Reported to nobody.
+    void Disconnect(int id);
 
     /// Does nothing for an unknown id.
     void Send(int id, const TCPPack& pack);
     void Broadcast(const TCPPack& pack);
 
     /// Applies the pending disconnects, then delivers the events of the connections that were there before it began.
+    /// Called from inside a listener, it does nothing: the outer call goes on, so no event is lost.
     void Update();
 
     /// Closes and forgets every connection, and the listener.
@@ -45,6 +47,7 @@ private:
     std::map<int, Connection> mList;
     std::vector<int> mRemove;
     std::shared_ptr<ConnectionListener> mListener;
+    bool mUpdating = false;
 };
 
 } // namespace vantor

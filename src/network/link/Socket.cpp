@@ -5,6 +5,7 @@
 #include <fcntl.h>
 #include <netdb.h>
 #include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <poll.h>
 #include <unistd.h>
 
@@ -115,6 +116,8 @@ std::uint16_t Socket::GetPort() const {
 void Socket::SetBufferSizes(int bytes) const {
     for (const int option : {SO_SNDBUF, SO_RCVBUF})
         Checked([&] { return setsockopt(mDescriptor, SOL_SOCKET, option, &bytes, sizeof bytes); });
+    const int segment = bytes / 4;
+    Checked([&] { return setsockopt(mDescriptor, IPPROTO_TCP, TCP_MAXSEG, &segment, sizeof segment); });
 }
 
 void Socket::Send(ByteView bytes) const {

@@ -42,7 +42,8 @@ public:
     Socket Accept() const;
     std::uint16_t GetPort() const;
     /// What the system may hold of each direction; the system may round it. Sockets that a listener accepts take its
-    /// sizes. A small one makes a reader that falls behind felt at once.
+    /// sizes. A small one makes a reader that falls behind felt at once. Segments are kept to a quarter of it, as on
+    /// a real network: room that a reader makes is then announced at once, and not when the sender next probes.
     void SetBufferSizes(int bytes) const;
 
     /// Waits until all of it is written. A closed peer is a failure like any other, not a signal.

@@ -1,6 +1,7 @@
 #include "network/link/TCPClient.h"
 
 #include "base/Log.h"
+#include "base/ScopeExit.h"
 #include "network/link/PackReader.h"
 
 namespace vantor {
@@ -10,12 +11,12 @@ void TCPClient::Connect(std::string host, std::uint16_t port) try {
     mServerHost = std::move(host);
     mServerPort = port;
     mConnectThread = std::jthread([this, lookUp = NameLookUp(mResolve, mServerHost, port)](
-                                      const std::stop_token& cancel) { OnConnect(lookUp, cancel); });
+                                      const std::stop_token& cancel) mutable { OnConnect(lookUp, cancel); });
 } catch (const std::exception& failure) {
     OnError(failure, TCPEvent::NET_CONNECT_FAIL);
 }
 
-void TCPClient::OnConnect(const NameLookUp& lookUp, const std::stop_token& cancel) try {
+void TCPClient::OnConnect(NameLookUp& lookUp, const std::stop_token& cancel) try {
     const std::optional<std::vector<SocketAddress>> addresses = lookUp.Await(cancel);
     if (!addresses)
         return; // Given up by Close, which does not wait for the look-up: its answer is dropped.
@@ -37,12 +38,9 @@ void TCPClient::OnConnect(const NameLookUp& lookUp, const std::stop_token& cance
 void TCPClient::Receive(const std::stop_token& stop) try {
     PackReader reader;
     while (!stop.stop_requested()) {
-        if (!reader.Fill(mSocket)) {
-            const bool sendFailed = !mConnected;
-            OnReceiveEnded();
+        if (!reader.Fill(mSocket))
             throw Error("{}",
-                        sendFailed ? "The connection ended after a failed send" : "The server closed the connection");
-        }
+                        mConnected ? "The server closed the connection" : "The connection ended after a failed send");
         while (const std::optional<TCPPack> pack = reader.Next()) {
             if (!ReserveUnread(pack->body.size() + kQueuedMessageCost, stop))
                 return;
@@ -52,8 +50,9 @@ void TCPClient::Receive(const std::stop_token& stop) try {
 } catch (const std::exception& failure) {
     if (stop.stop_requested())
         return;
-    if (dynamic_cast<const SocketError*>(&failure))
-        OnReceiveEnded();
+    // Whatever ended receiving, a socket error, the stream's end or a frame that cannot be cut, nothing reads the
+    // socket any more: the link is down.
+    OnReceiveEnded();
     mRecvQueue.push({TCPEvent::NET_REVC_FAIL}); // Before the log line, as in OnError.
     Log::Info("监听收包错误ERROR：{}", failure.what());
 }
@@ -185,16 +184,22 @@ void TCPClient::OnError(const std::exception& failure, TCPEvent code) {
 }
 
 void TCPClient::Update(ConnectionListener* listener) {
+    // A listener that updates again would go one level deeper for every message of the batch.
+    if (mUpdating)
+        return;
+    mUpdating = true;
+    const ScopeExit updated([this] { mUpdating = false; });
+
     // Taken as one batch, also for speed: the receiving thread refills the queue as fast as a server sends.
     if (mDelivering.empty())
         mRecvQueue.swap(mDelivering);
-    // A listener may close this connection, which empties the batch, or update it again, which goes on with it.
+    // A listener may close this connection, which empties the batch, or stop its delivery, which drops the rest.
     while (!mDelivering.empty()) {
         const TCPRevcMessage event = std::move(mDelivering.front());
         mDelivering.pop_front();
         if (event.ev == TCPEvent::NET_RECE_SUCCEED)
             ReleaseUnread(event.data.size() + kQueuedMessageCost);
-        if (!listener)
+        if (!listener || mSilenced)
             continue;
         switch (event.ev) {
         case TCPEvent::NET_CONNECT_SUCCEED: listener->OnConnected(mId, mServerHost, mServerPort); break;
@@ -218,6 +223,9 @@ void TCPClient::Close() {
         } catch (const SocketError&) { // Closing anyway, and a failure here reaches nobody.
         }
         mConnected = false;
+        // Dropped at once: the writing thread, not stopped yet, would send again what the system has just taken.
+        mUnsent = {};
+        mUnsentBegin = 0;
     }
     mReceiveThread.request_stop();
     mWriteThread.request_stop();
@@ -227,11 +235,10 @@ void TCPClient::Close() {
 
     const std::lock_guard lock(mSendLock);
     mSocket = {};
-    mUnsent = {};
-    mUnsentBegin = 0;
     mRecvQueue.clear();
     mDelivering.clear();
     mUnreadBytes = 0;
+    mSilenced = false;
 }
 
 } // namespace vantor

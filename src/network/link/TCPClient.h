@@ -28,7 +28,8 @@ struct LinkLimits {
 
 /// One connection to a game server. It owns its socket and three threads: one completes the connect, one receives
 /// and one writes what a send could not write at once. They only queue events, which Update hands to a listener,
-/// and Close joins them. The host name is looked up on a thread that nobody waits for (see NameLookUp).
+/// and Close joins them. The host name is looked up on a thread that nobody waits for, among a bounded number
+/// in the process (see NameLookUp).
 ///
 /// Send, IsConnected and GetUnreadBytes may be called from any thread, the rest from the main thread.
 class TCPClient {
@@ -54,7 +55,12 @@ public:
 
     /// Delivers the events that were queued when it began, in their order; those that come meanwhile wait for the
     /// next call, so that a server that never pauses cannot hold the caller. Without a listener they are dropped.
+    /// Called again from inside a listener, it does nothing: the outer call goes on with the batch.
     void Update(ConnectionListener* listener);
+
+    /// From now until the next Connect or Close, Update delivers nothing: what is queued and what comes is dropped.
+    /// Sends still go out. For a connection that its owner is about to close.
+    void Silence() { mSilenced = true; }
 
     /// Ends the connection, or cancels the connect, without waiting for the peer: sent bytes that still wait go
     /// out only if the system takes them at once. Events that were not delivered yet are dropped, and none follows.
@@ -66,7 +72,7 @@ public:
     std::size_t GetUnreadBytes() const { return mUnreadBytes; }
 
 private:
-    void OnConnect(const NameLookUp& lookUp, const std::stop_token& cancel);
+    void OnConnect(NameLookUp& lookUp, const std::stop_token& cancel);
     void Receive(const std::stop_token& stop);
     /// Waits while the unread limit is reached, then counts `cost` against it. False if asked to stop.
     bool ReserveUnread(std::size_t cost, const std::stop_token& stop);
@@ -89,6 +95,9 @@ private:
     TCPSafeQueue<TCPRevcMessage> mRecvQueue;
     /// Events that Update took from the queue at once and has not delivered yet. Main thread only.
     std::deque<TCPRevcMessage> mDelivering;
+    /// Main thread only: an Update is running, and Silence was called.
+    bool mUpdating = false;
+    bool mSilenced = false;
 
     /// Bytes of received messages that are queued and not delivered yet, kQueuedMessageCost each included.
     std::atomic<std::size_t> mUnreadBytes = 0;

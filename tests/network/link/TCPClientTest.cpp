@@ -6,6 +6,7 @@
 #include <gmock/gmock.h>
 #include <sys/resource.h>
 
+#include <filesystem>
 #include <fstream>
 #include <future>
 #include <random>
@@ -89,6 +90,7 @@ TEST_F(TCPClientTest, AnyCuttingOfTheStreamGivesEveryMessageOnceAndThenOneFailur
         }
         peer.Close();
         EXPECT_TRUE(Await(expected.size()) == expected);
+        EXPECT_FALSE(client.IsConnected()) << "after " << ending.size() << " bytes of an ending";
         Step(10);
         EXPECT_THAT(Await(0), IsEmpty());
     }
@@ -167,6 +169,7 @@ TEST_F(TCPClientTest, ALookUpHoldsNothingUpAndOneGivenUpNeverConnects) {
     });
 
     slow.Connect("first", 0);
+    ASSERT_TRUE(StepUntil([&] { return names->askedOn.load() != std::thread::id(); }));
     EXPECT_NE(names->askedOn.load(), kMainThread);
     Step(10);
     slow.Update(this);
@@ -190,6 +193,43 @@ TEST_F(TCPClientTest, ALookUpHoldsNothingUpAndOneGivenUpNeverConnects) {
     slow.Update(this);
     EXPECT_THAT(events, IsEmpty());
     EXPECT_TRUE(slow.IsConnected());
+}
+
+TEST_F(TCPClientTest, LookUpsInFlightAreBoundedAndOneBeyondThemWaitsForRoom) {
+    // Names that answer only once the test lets them.
+    struct Names {
+        std::mutex lock;
+        std::condition_variable answered;
+        bool answer = false;
+    };
+    const auto names = std::make_shared<Names>();
+    const std::uint16_t port = peer.GetPort();
+    const auto resolve = [names, port](const std::string&, std::uint16_t) {
+        std::unique_lock lock(names->lock);
+        names->answered.wait(lock, [&] { return names->answer; });
+        return SocketAddress::Resolve("127.0.0.1", port);
+    };
+    const auto threads = [] { return std::distance(std::filesystem::directory_iterator("/proc/self/task"), {}); };
+    const auto before = threads();
+
+    // Given up at once, or once their look-up is under way: either way they hold no thread but the look-up's.
+    for (int i = 0; i < 3 * NameLookUp::kMostInFlight; ++i) {
+        TCPClient givenUp(i, {}, resolve);
+        givenUp.Connect("slow", 0);
+        if (i % 2 == 1)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    TCPClient last(99, {}, resolve);
+    last.Connect("slow", 0);
+    EXPECT_LE(threads(), before + NameLookUp::kMostInFlight + 1);
+
+    {
+        const std::lock_guard lock(names->lock);
+        names->answer = true;
+    }
+    names->answered.notify_all();
+    peer.Accept();
+    EXPECT_THAT(Await(1, &last), ElementsAre("connected slow"));
 }
 
 TEST_F(TCPClientTest, SpeaksIPv6AndTriesEachAddressInItsOwnFamily) {
@@ -251,8 +291,9 @@ TEST_F(TCPClientTest, AServerThatTakesNothingFailsTheLinkWhileNoSendWaits) {
     // Enough to fill what the system holds, and then more than the client will keep.
     const std::size_t bytes = SystemBuffering() + LinkLimits{}.unsentBytes + (1 << 20);
     const std::pair<LinkLimits, int> cases[] = {
-        {LinkLimits{}, SocketError::kNoBufferSpace},
-        {LinkLimits{.unsentBytes = bytes, .sendStall = std::chrono::milliseconds(300)}, SocketError::kTimedOut},
+        // However busy the machine, the stall timer cannot run out first, nor the limit be reached at all.
+        {LinkLimits{.sendStall = std::chrono::hours(1)}, SocketError::kNoBufferSpace},
+        {LinkLimits{.unsentBytes = 2 * bytes, .sendStall = std::chrono::milliseconds(300)}, SocketError::kTimedOut},
     };
     for (const auto& [limits, number] : cases) {
         TCPClient stuck(1, limits);
@@ -287,6 +328,34 @@ struct InOrder : ConnectionListener {
     bool sound = true;
     std::function<void()> onReceived;
 };
+
+TEST_F(TCPClientTest, AListenerThatUpdatesAgainGetsEachMessageOnceAndNeverGoesDeeper) {
+    struct Nesting : InOrder {
+        Nesting() : InOrder(1) {}
+        TCPClient* client = nullptr;
+        int depth = 0, deepest = 0;
+        void OnReceived(int id, int msgNo, ByteView body) override {
+            deepest = std::max(deepest, ++depth);
+            InOrder::OnReceived(id, msgNo, body);
+            client->Update(this);
+            --depth;
+        }
+    } nesting;
+    nesting.client = &client;
+    Connect();
+    constexpr int kMessages = 300;
+    std::string stream;
+    for (int i = 0; i < kMessages; ++i)
+        stream += LoopbackPeer::Frame(i, "n");
+    peer.Write(stream);
+    EXPECT_TRUE(StepUntil([&] {
+        client.Update(&nesting);
+        return nesting.count >= kMessages;
+    }));
+    EXPECT_EQ(nesting.count, kMessages);
+    EXPECT_TRUE(nesting.sound);
+    EXPECT_EQ(nesting.deepest, 1);
+}
 
 TEST_F(TCPClientTest, AServerIsHeldBackWhileUpdateIsNotCalledAndNothingIsLost) {
     peer.LimitBuffers(16 << 10);
