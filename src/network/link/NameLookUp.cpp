@@ -1,5 +1,7 @@
 #include "network/link/NameLookUp.h"
 
+#include "network/link/SocketError.h"
+
 #include <thread>
 
 namespace vantor {
@@ -41,16 +43,23 @@ std::optional<std::vector<SocketAddress>> NameLookUp::Await(const std::stop_toke
     try {
         std::thread([answer, inFlight, resolve = std::move(mResolve), host = std::move(mHost), port = mPort] {
             std::vector<SocketAddress> addresses;
-            std::exception_ptr failure;
+            std::optional<std::string> failure;
+            std::optional<int> failureNumber;
             try {
                 addresses = resolve(host, port);
+            } catch (const SocketError& error) {
+                failure = error.what();
+                failureNumber = error.GetNumber();
+            } catch (const std::exception& error) {
+                failure = error.what();
             } catch (...) {
-                failure = std::current_exception();
+                failure = "the name could not be looked up";
             }
             inFlight->Leave();
             const std::lock_guard lock(answer->lock);
             answer->addresses = std::move(addresses);
-            answer->failure = failure;
+            answer->failure = std::move(failure);
+            answer->failureNumber = failureNumber;
             answer->finished = true;
             answer->done.notify_all();
         }).detach();
@@ -62,8 +71,10 @@ std::optional<std::vector<SocketAddress>> NameLookUp::Await(const std::stop_toke
     std::unique_lock lock(answer->lock);
     if (!answer->done.wait(lock, cancel, [&] { return answer->finished; }))
         return std::nullopt;
+    if (answer->failureNumber)
+        throw SocketError(*answer->failureNumber, *answer->failure);
     if (answer->failure)
-        std::rethrow_exception(answer->failure);
+        throw Error("{}", *answer->failure);
     return std::move(answer->addresses);
 }
 

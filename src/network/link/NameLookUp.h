@@ -3,11 +3,11 @@
 #include "network/link/Socket.h"
 
 #include <condition_variable>
-#include <exception>
 #include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <string>
 
 namespace vantor {
 
@@ -39,7 +39,11 @@ private:
         std::condition_variable_any done;
         bool finished = false;
         std::vector<SocketAddress> addresses;
-        std::exception_ptr failure;
+        /// What the resolver threw, as words and, for a SocketError, its number. Not the exception itself: its last
+        /// owner could then be either thread, and the reference count that decides which is out of the thread
+        /// sanitizer's sight.
+        std::optional<std::string> failure;
+        std::optional<int> failureNumber;
     };
 
     Resolver mResolve;

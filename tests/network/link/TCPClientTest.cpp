@@ -210,6 +210,8 @@ TEST_F(TCPClientTest, LookUpsInFlightAreBoundedAndOneBeyondThemWaitsForRoom) {
         return SocketAddress::Resolve("127.0.0.1", port);
     };
     const auto threads = [] { return std::distance(std::filesystem::directory_iterator("/proc/self/task"), {}); };
+    // A sanitizer's runtime may start a thread of its own beside the first one that the process starts.
+    std::thread([] {}).join();
     const auto before = threads();
 
     // Given up at once, or once their look-up is under way: either way they hold no thread but the look-up's.
@@ -221,7 +223,8 @@ TEST_F(TCPClientTest, LookUpsInFlightAreBoundedAndOneBeyondThemWaitsForRoom) {
     }
     TCPClient last(99, {}, resolve);
     last.Connect("slow", 0);
-    EXPECT_LE(threads(), before + NameLookUp::kMostInFlight + 1);
+    // The connect threads of those given up end soon after; the look-ups that stay are bounded.
+    EXPECT_TRUE(StepUntil([&] { return threads() <= before + NameLookUp::kMostInFlight + 1; })) << threads();
 
     {
         const std::lock_guard lock(names->lock);
