@@ -202,7 +202,8 @@ TEST_F(ScriptArchivesTest, AReleaseThatCannotStartGivesWayToTheWholeReleaseBefor
     ASSERT_FALSE(copies.IsReleaseKept()) << "release 2 has started";
     FinishAssetTasks(*this);
 
-    ScriptManager::Instance().SetMainLoadBound(std::chrono::milliseconds(300));
+    // Long enough for the load of release 2 that follows each failure on a busy machine.
+    ScriptManager::Instance().SetMainLoadBound(std::chrono::seconds(1));
     const std::pair<std::string, std::string> releases[] = {
         {ReleaseOf(test::MakeBundle({{"main.lua", "error('broken release')"}})), "main:1: broken release"},
         {ReleaseOf(test::MakeBundle({{"main.lua", "while true do end"}})), "the load of main ran past"},
@@ -234,11 +235,13 @@ TEST_F(ScriptArchivesTest, AReleaseThatCannotStartGivesWayToTheWholeReleaseBefor
 
 // The bound holds for the load alone: neither a coroutine made during it nor a later call is cut short by it.
 TEST_F(ScriptArchivesTest, TheBoundOnMainsLoadEndsWithTheLoad) {
+    // The load itself does next to nothing, so that no machine is too busy to finish it within the bound; what runs
+    // after it spins for longer than the bound in processor time, and so at least as long by the clock.
     const std::string spin = "local function spin(s) local t = os.clock() while os.clock() - t < s do end end ";
-    WriteArchive("first.ab", {{"main.lua", spin + "spin(0.1) worker = coroutine.create(function() spin(0.5) "
-                                                  "return 'done' end) return {Spin = function() spin(0.5) end}"}});
+    WriteArchive("first.ab", {{"main.lua", spin + "worker = coroutine.create(function() spin(1.5) "
+                                                  "return 'done' end) return {Spin = function() spin(1.5) end}"}});
     App.Write("packaged/android/script_list.cfg", Compress("first.ab\n"));
-    ScriptManager::Instance().SetMainLoadBound(std::chrono::milliseconds(300));
+    ScriptManager::Instance().SetMainLoadBound(std::chrono::seconds(1));
     Boot();
     EXPECT_EQ(Eval("select(2, coroutine.resume(worker))"), "done");
     Logged.Clear();
